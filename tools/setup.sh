@@ -15,6 +15,7 @@ packages=(
   python3-icalendar
   lintian desktop-file-utils appstream librsvg2-bin dpkg-dev file
   gnuplot-nox
+  pybind11-dev python3-dev python3-pytest
 )
 
 missing=()
