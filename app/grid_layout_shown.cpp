@@ -1,4 +1,6 @@
 #include "app/grid_layout.h"
+
+#include "app/adapters/grid_records.h"
 #include "app/selected_date.h"
 
 std::string Grid_Title_Text() { return Grid_Title_Text(year_g); }

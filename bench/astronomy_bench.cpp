@@ -12,12 +12,10 @@ namespace {
 constexpr double kJ2000 = 2451545.0;
 
 void BM_Sun_Position(benchmark::State& state) {
-  latitude0 = 34.8;
-  longitude0 = 135.0;
   tagPosition sun{};
   double jd = kJ2000;
   for (auto _ : state) {
-    Sun_Position(jd, &sun);
+    Sun_Position(jd, &sun, kAlmanacObserver);
     benchmark::DoNotOptimize(sun.lam);
     jd += 0.37;
   }
@@ -25,12 +23,11 @@ void BM_Sun_Position(benchmark::State& state) {
 BENCHMARK(BM_Sun_Position);
 
 void BM_Moon_Position(benchmark::State& state) {
-  latitude0 = 34.8;
-  longitude0 = 135.0;
-  tagPosition moon{};
+  tagPosition moon{}, sun{};
   double jd = kJ2000;
   for (auto _ : state) {
-    Moon_Position(jd, &moon, 0, latitude0, longitude0);
+    // The Sun too, as the phase scan's positions have it.
+    Moon_Position(jd, &moon, 0, kObserverLatitude, kObserverLongitude, kAlmanacObserver, &sun);
     benchmark::DoNotOptimize(moon.lam);
     jd += 0.37;
   }
@@ -39,20 +36,22 @@ BENCHMARK(BM_Moon_Position);
 
 // The year is the argument; the lists use a span of 430 days.
 void BM_Sun_year_Cal0(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Sun_year_Cal0(static_cast<double>(state.range(0)), 430));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Term_Event_Table(static_cast<double>(state.range(0)), 430).events.data());
 }
 BENCHMARK(BM_Sun_year_Cal0)->Arg(2000)->Arg(-666)->Unit(benchmark::kMillisecond);
 
 void BM_Moon_year_Cal0(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Moon_year_Cal0(static_cast<double>(state.range(0)), 430));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Phase_Event_Table(static_cast<double>(state.range(0)), 430).events.data());
 }
 BENCHMARK(BM_Moon_year_Cal0)->Arg(2000)->Arg(-666)->Unit(benchmark::kMillisecond);
 
 // What one list refresh costs: both tables of the year.
 void BM_Both_year_tables(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Moon_year_Cal0(static_cast<double>(state.range(0)), 430));
-    benchmark::DoNotOptimize(Sun_year_Cal0(static_cast<double>(state.range(0)), 430));
+    benchmark::DoNotOptimize(Phase_Event_Table(static_cast<double>(state.range(0)), 430).events.data());
+    benchmark::DoNotOptimize(Term_Event_Table(static_cast<double>(state.range(0)), 430).events.data());
   }
 }
 BENCHMARK(BM_Both_year_tables)->Arg(2000)->Unit(benchmark::kMillisecond);

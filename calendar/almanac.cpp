@@ -4,34 +4,51 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <mutex>
 
 #include "calendar/date_years.h"
 
 namespace {
 
 // The last few values of a pure function of one key, newest first. Years are
-// keyed by their bits: -0.0 is not 0.0 to every formatter.
+// keyed by their bits: -0.0 is not 0.0 to every formatter. Any number of
+// threads may ask at once: a value is made outside the lock (other keys need
+// not wait for it) and shared as a constant.
 template <class Key, class Value, std::size_t N>
 class RecentValues {
  public:
   template <class Make>
   std::shared_ptr<const Value> get(const Key& key, Make make) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (auto kept = find(key)) return kept;
+    }
+    auto made = std::make_shared<const Value>(make());
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // Another thread may have made the same value meanwhile: one copy is kept.
+    if (auto kept = find(key)) return kept;
+    std::rotate(slots_.rbegin(), slots_.rbegin() + 1, slots_.rend());
+    slots_[0] = {key, std::move(made)};
+    return slots_[0].value;
+  }
+
+ private:
+  // The kept value of `key`, moved to the front; null if none. Under the lock.
+  std::shared_ptr<const Value> find(const Key& key) {
     for (std::size_t i = 0; i < N; ++i) {
       if (slots_[i].value && slots_[i].key == key) {
         std::rotate(slots_.begin(), slots_.begin() + i, slots_.begin() + i + 1);
         return slots_[0].value;
       }
     }
-    std::rotate(slots_.rbegin(), slots_.rbegin() + 1, slots_.rend());
-    slots_[0] = {key, std::make_shared<const Value>(make())};
-    return slots_[0].value;
+    return nullptr;
   }
 
- private:
   struct Slot {
     Key key{};
     std::shared_ptr<const Value> value;
   };
+  std::mutex mutex_;
   std::array<Slot, N> slots_{};
 };
 

@@ -39,7 +39,7 @@ struct tagAlmanac {
 
 // The almanac of the civil date. Whole years' tables and grids are kept for
 // the last few years asked, so asking again for a date of the same years
-// costs only the line. Reads the month table as far as History_max allows.
+// costs only the line. Safe to call from any number of threads at once.
 tagAlmanac Almanac_For_Date(double year, double month, double day);
 
 // The tables of one year as Almanac_For_Date keeps them.

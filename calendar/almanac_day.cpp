@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string last_error;
+thread_local std::string last_error;  // each thread its own
 
 // Longer than any synodic month (at most about 29.83 days), so the first new
 // moon after this far back is never after the instant itself.

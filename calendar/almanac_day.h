@@ -3,7 +3,7 @@
 // the JST day, from the true Sun and Moon. Times stay JST wherever the place.
 //
 // Failure: if the ephemeris fails, nothing is returned and Almanac_Day_Error()
-// holds its message.
+// holds its message (the calling thread's).
 #pragma once
 
 #include <cstdint>

@@ -11,18 +11,21 @@ struct tagKyuurekiDate {
   double day_value;  // Julian day of 12:00 JST on the date (always set)
 };
 
+// Each lookup reads the first `records` months of the table (all by default,
+// never more than the table holds): the month table as far as it is known.
+
 // Finds the month holding the civil date (whole numbers; a day past the end
 // of its month runs on into the next). Dates before -666-02-06 and after the
-// table's last month have no containing month.
-tagKyuurekiDate Kyuureki_Search(double year, double month, double day);
+// last month read have no containing month.
+tagKyuurekiDate Kyuureki_Search(double year, double month, double day, int records = kKyuurekiCount);
 
 // Index of the first month (lunar_month 1) of the lunar year that begins in
 // civil year `view_year`; `fallback` (the containing month) if there is none.
-int Kyuureki_Newyear(int view_year, int fallback);
+int Kyuureki_Newyear(int view_year, int fallback, int records = kKyuurekiCount);
 
-// Days in the month at `index`: 29 or 30. The table's last month has no
-// successor and counts 30. An index outside the table has no month: 0.
-int Kyuureki_Month_Length(int index);
+// Days in the month at `index`: 29 or 30. The last month read has no
+// successor and counts 30. An index outside those months has no month: 0.
+int Kyuureki_Month_Length(int index, int records = kKyuurekiCount);
 
 // The view year of a date: the civil year in which its containing month
 // begins (2024-01-05, in the month begun 2023-12-13, has view year 2023). A

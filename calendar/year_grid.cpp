@@ -1,6 +1,5 @@
 #include "calendar/year_grid.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +10,6 @@
 #include "calendar/kyuureki.h"
 #include "engine/julian_day.h"
 #include "events/event_tables.h"
-
-char nichiji[kGridColumns][kGridRows][kGridCellBytes];
-std::int32_t day_flag[kGridColumns][kGridRows];
 
 namespace {
 
@@ -115,7 +111,9 @@ void write_header(tagYearGrid& g) {
   g.nichiji[kWrittenColumns - 1][0][0] = '\0';
 }
 
-void fill(tagYearGrid& g, int first, std::span<const tagEvent> moons, std::span<const tagEvent> terms) {
+}  // namespace
+
+void Year_Grid_Write(tagYearGrid& g, int first, std::span<const tagEvent> moons, std::span<const tagEvent> terms) {
   tagScan scan{moons, terms};
   for (int k = 1; k <= kMonthRows; ++k) {
     const int index = first + k - 1;
@@ -131,44 +129,10 @@ void fill(tagYearGrid& g, int first, std::span<const tagEvent> moons, std::span<
   write_header(g);
 }
 
-}  // namespace
-
-tagYearGrid Year_Grid_Shown() {
-  tagYearGrid g;
-  std::memcpy(g.nichiji, nichiji, sizeof nichiji);
-  std::memcpy(g.day_flag, day_flag, sizeof day_flag);
-  return g;
-}
-
 tagYearGrid Year_Grid_Empty_Value() { return tagYearGrid{}; }
 
 tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms) {
   tagYearGrid g{};
-  fill(g, first, phases, terms);
+  Year_Grid_Write(g, first, phases, terms);
   return g;
-}
-
-void Year_Grid_Show(const tagYearGrid& grid) {
-  std::memcpy(nichiji, grid.nichiji, sizeof nichiji);
-  std::memcpy(day_flag, grid.day_flag, sizeof day_flag);
-}
-
-void Year_Grid_Clear_Days() {
-  for (int r = 0; r <= kMonthRows; ++r)
-    for (int c = 1; c < kWrittenColumns; ++c) nichiji[c][r][0] = '\0';
-}
-
-void Year_Grid_Empty() {
-  for (int r = 0; r <= kMonthRows; ++r)
-    for (int c = 0; c < kWrittenColumns; ++c) {
-      nichiji[c][r][0] = '\0';
-      day_flag[c][r] = kMarkNone;
-    }
-}
-
-void Year_Grid_Fill(int first, int moons, int terms) {
-  tagYearGrid g = Year_Grid_Shown();
-  fill(g, first, {Tsuki, static_cast<std::size_t>(std::max(moons, 0))},
-       {Sekki24, static_cast<std::size_t>(std::max(terms, 0))});
-  Year_Grid_Show(g);
 }

@@ -8,15 +8,6 @@
 const char* const kYearViewHeader =
     "　   和暦　  　 年干支　   天皇在位年数    月　 日　 曜日 六曜　干支　二十八宿";
 
-char m_uruu1[10];
-char m_tsuki1[10];
-char m_hi1[10];
-char m_youbi1[10];
-char m_rokuyou1[10];
-char m_kanshi11[10];
-char m_28shuku1[10];
-char m_nen_kanshi[10];
-
 namespace {
 
 // The line's fields: widths count bytes, so a kanji takes two. The table texts
@@ -60,17 +51,4 @@ tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const t
                           labels.tennou_year, line.uruu, line.tsuki, line.hi, line.youbi, line.rokuyou,
                           line.kanshi, line.shuku);
   return line;
-}
-
-std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels) {
-  const tagYearViewLine line = Year_View_Line(year, date, labels);
-  put(m_uruu1, line.uruu);
-  put(m_tsuki1, line.tsuki);
-  put(m_hi1, line.hi);
-  put(m_youbi1, line.youbi);
-  put(m_rokuyou1, line.rokuyou);
-  put(m_kanshi11, line.kanshi);
-  put(m_28shuku1, line.shuku);
-  put(m_nen_kanshi, line.nen_kanshi);
-  return line.text;
 }

@@ -28,16 +28,3 @@ struct tagYearViewLine {
 // Kyuureki_Search. A date with no containing month leaves the leap mark,
 // lunar month, lunar day and rokuyou blank.
 tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);
-
-// The texts of the line, rewritten by every Wareki_Line_Text.
-extern char m_uruu1[10];       // "閏" in a leap month, otherwise the ideographic space
-extern char m_tsuki1[10];      // lunar month
-extern char m_hi1[10];         // lunar day
-extern char m_youbi1[10];      // weekday
-extern char m_rokuyou1[10];    // rokuyou
-extern char m_kanshi11[10];    // the day's stem and branch
-extern char m_28shuku1[10];    // lunar mansion
-extern char m_nen_kanshi[10];  // the stem and branch of the year that names the date (Year_Name_Year)
-
-// Copies the texts of Year_View_Line into the globals above and returns the line.
-std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);

@@ -95,7 +95,8 @@ double age_days(double elongation_degrees) { return elongation_degrees / 360.0 *
 
 // Parallax for an observer on the Earth's surface: shifts lam and bet of `out`
 // and writes the topocentric semidiameter, age, phase and horizontal position.
-void apply_topocentric(double jd, double r, double lat, double lon, tagPosition* out) {
+void apply_topocentric(double jd, double r, double lat, double lon, double sun_lam, const tagObserver& observer,
+                       tagPosition* out) {
   const double lam = out->lam;
   const double bet = out->bet;
   const double p = radians(degrees(std::asin(1.0 / r)) / kSurfaceDistanceFactor);
@@ -121,17 +122,18 @@ void apply_topocentric(double jd, double r, double lat, double lon, tagPosition*
   out->semi = degrees(std::asin(kMoonRadius / (kSurfaceDistanceFactor * r)));
   LamToRa(jd, lam_t, bet_t, &out->ra, &out->dec);
 
-  const double d = elongation(lam_t, Sun.lam);
+  const double d = elongation(lam_t, sun_lam);
   out->mag = age_days(d);
   out->phase = std::acos(std::cos(radians(d)) * std::cos(radians(bet_t)));
-  Az_El(jd, out->ra, out->dec, latitude0, longitude0, &out->az, &out->el);
+  Az_El(jd, out->ra, out->dec, observer.latitude, observer.longitude, &out->az, &out->el);
 }
 
 }  // namespace
 
 double moon_longitude(double jd) { return moon_orbit(jd).lam; }
 
-void Moon_Position(double jd, tagPosition* out, int mode, double lat, double lon) {
+void Moon_Position(double jd, tagPosition* out, int mode, double lat, double lon, const tagObserver& observer,
+                   tagPosition* sun) {
   const MoonOrbit o = moon_orbit(jd);
   const double latitude_term = periodic(0.1453, 169.1706, 407332.2103, 0.0053354, 5.3292e-6, o.t);
   const double lam = o.lam;
@@ -148,8 +150,10 @@ void Moon_Position(double jd, tagPosition* out, int mode, double lat, double lon
   out->ecc_anom = o.e_anom;
   out->dist = r;
 
-  Sun_Position(jd, &Sun);
-  out->mag = age_days(elongation(lam, Sun.lam));
+  // The Sun's longitude is all the age needs; the whole record only for a caller that keeps it.
+  const double sun_lam = sun_ecliptic(jd).lam;
+  if (sun != nullptr) Sun_Position(jd, sun, observer);
+  out->mag = age_days(elongation(lam, sun_lam));
   if (mode == 0) return;
-  apply_topocentric(jd, r, lat, lon, out);
+  apply_topocentric(jd, r, lat, lon, sun_lam, observer, out);
 }

@@ -1,5 +1,6 @@
 // The record in which an ephemeris routine leaves the position of one body,
-// the two records the almanac uses, and the observer.
+// and the observer of horizontal coordinates. The routines write only the
+// record they are given and read only their arguments.
 #pragma once
 
 #include "engine/julian_day.h"
@@ -29,16 +30,15 @@ struct tagPosition {
   double ecc_anom;    // the Moon's eccentric anomaly, radians
 };
 
-extern tagPosition Sun;
-extern tagPosition Moon;
-
-// The observer for horizontal coordinates, degrees north and east. Read at each
-// position call; the phase and term scans set them.
-extern double latitude0;
-extern double longitude0;
+// Where horizontal coordinates (azimuth and elevation) are seen from.
+struct tagObserver {
+  double latitude;   // degrees, north positive
+  double longitude;  // degrees, east positive
+};
 
 // The almanac's observer: on the meridian of Japan Standard Time, at 34.8
 // degrees north, where the phase and term scans and the day's rise and set
 // times stand.
 inline constexpr double kObserverLatitude = 34.8;
 inline constexpr double kObserverLongitude = kJstLongitude;
+inline constexpr tagObserver kAlmanacObserver{kObserverLatitude, kObserverLongitude};

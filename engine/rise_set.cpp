@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "engine/swiss_thread.h"
+
 namespace {
 
-constexpr char kEphemerisPath[] = "/usr/share/libswe/ephe";
 // The ephemeris files cover 1800 to 2399; elsewhere the built-in theory,
 // chosen outright so that the library does not look for files first.
 constexpr double kFilesFirstJd = 2378497.5 + 1.0;
@@ -16,7 +17,7 @@ constexpr double kFilesLastJd = 2597641.5 - 1.0;
 // the horizon is lowered by it and the library adds no refraction of its own.
 constexpr double kHorizonRefractionDeg = (35.0 + 8.0 / 60.0) / 60.0;
 
-std::string last_error;
+thread_local std::string last_error;  // per thread, like the library's state
 
 tagHorizonCrossing failed(const std::string& message) {
   last_error = message;
@@ -31,9 +32,7 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
   if (!std::isfinite(jd_from) || !std::isfinite(jd_to)) return failed("not a finite Julian day");
   if (!(latitude >= -90.0 && latitude <= 90.0) || !(longitude >= -180.0 && longitude <= 180.0))
     return failed("not a place on the Earth");
-  // The true-sky functions share the library; setting the path again after
-  // one of them closed it keeps the files in use.
-  swe_set_ephe_path(kEphemerisPath);
+  Swiss_Open_This_Thread();
   const int ephemeris = (jd_from >= kFilesFirstJd && jd_from <= kFilesLastJd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
   int rsmi = (event == Horizon_Event::Rise ? SE_CALC_RISE : SE_CALC_SET) | SE_BIT_NO_REFRACTION;
   if (point == Disc_Point::Centre) rsmi |= SE_BIT_DISC_CENTER;

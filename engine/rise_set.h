@@ -31,5 +31,6 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
                                     double jd_to, double latitude, double longitude,
                                     Disc_Point point = Disc_Point::Upper_Limb);
 
-// The message of the last failing call; empty after a successful one.
+// The message of the calling thread's last failing call; empty after a
+// successful one.
 const std::string& Rise_Set_Error();

@@ -35,7 +35,7 @@ SunEcliptic sun_ecliptic(double jd) {
   return {o.lam, o.radius};
 }
 
-void Sun_Position(double jd, tagPosition* out) {
+void Sun_Position(double jd, tagPosition* out, const tagObserver& observer) {
   const SunOrbit o = sun_orbit(jd);
   out->lam = o.lam;
   out->bet = 0.0;
@@ -45,5 +45,11 @@ void Sun_Position(double jd, tagPosition* out) {
   out->z = 0.0;
   out->dist = o.radius;
   LamToRa(jd, o.lam, 0.0, &out->ra, &out->dec);
-  Az_El(jd, out->ra, out->dec, latitude0, longitude0, &out->az, &out->el);
+  Az_El(jd, out->ra, out->dec, observer.latitude, observer.longitude, &out->az, &out->el);
+}
+
+tagPosition Sun_Position(double jd, const tagObserver& observer) {
+  tagPosition sun{};
+  Sun_Position(jd, &sun, observer);
+  return sun;
 }

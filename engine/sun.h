@@ -13,5 +13,9 @@ struct SunEcliptic {
 SunEcliptic sun_ecliptic(double jd);
 
 // Writes lam, bet, semi, x, y, z, dist, ra, dec, az and el of `out` for
-// Julian day `jd`, the horizontal coordinates for latitude0 / longitude0.
-void Sun_Position(double jd, tagPosition* out);
+// Julian day `jd`, the horizontal coordinates as seen by `observer`; the
+// other fields keep what they held.
+void Sun_Position(double jd, tagPosition* out, const tagObserver& observer);
+
+// The same into a fresh record (the fields not written are zero).
+tagPosition Sun_Position(double jd, const tagObserver& observer);

@@ -1,13 +1,13 @@
 #include "engine/true_sky.h"
 
+#include "engine/swiss_thread.h"
+
 #include <swephexp.h>
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr char kEphemerisPath[] = "/usr/share/libswe/ephe";
 
 // The files sepl_18 and semo_18 cover 1800-01-01 to 2400-01-01; a day of
 // margin keeps every evaluation of a search on one side.
@@ -28,20 +28,14 @@ constexpr double kElongationMeanRate = 360.0 / 29.530589;
 constexpr double kStepTolerance = 1e-4;
 constexpr int kMaxIterations = 30;
 
-bool library_open = false;
-std::string last_error;
+// Each thread has its own message, as it has its own library state.
+thread_local std::string last_error;
 
 double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 
 double fail(const std::string& message) {
   last_error = message;
   return nan();
-}
-
-void open_library() {
-  if (library_open) return;
-  swe_set_ephe_path(kEphemerisPath);
-  library_open = true;
 }
 
 int ephemeris_flag(double jd_ut) {
@@ -71,7 +65,7 @@ Motion body_motion(int body, double jd_ut) {
     fail("not a finite Julian day");
     return {0, 0, false};
   }
-  open_library();
+  Swiss_Open_This_Thread();
   double xx[6] = {};
   char serr[AS_MAXCH] = "";
   const int flag = ephemeris_flag(jd_ut) | SEFLG_SPEED;
@@ -162,7 +156,7 @@ double True_Moon_Elongation_Passage(double target_deg, double jd_ut_guess) {
 
 double Delta_T_Seconds(double jd_ut) {
   if (!std::isfinite(jd_ut)) return fail("not a finite Julian day");
-  open_library();
+  Swiss_Open_This_Thread();
   char serr[AS_MAXCH] = "";
   const double days = swe_deltat_ex(jd_ut, ephemeris_flag(jd_ut), serr);
   if (!std::isfinite(days)) return fail(serr[0] ? serr : "swe_deltat_ex failed");
@@ -181,7 +175,4 @@ double Decimal_Year(double jd_ut) { return 2000.0 + (jd_ut - 2451545.0) / 365.25
 
 const std::string& True_Sky_Error() { return last_error; }
 
-void True_Sky_Close() {
-  swe_close();
-  library_open = false;
-}
+void True_Sky_Close() { Swiss_Close_This_Thread(); }

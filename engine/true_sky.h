@@ -10,7 +10,8 @@
 // Julian day that is not finite or a search that does not converge returns a
 // quiet NaN and leaves the library's message in True_Sky_Error(). No function
 // here ever turns a failure into 0. A successful call clears the message.
-// Not thread-safe: the library keeps global state.
+// Any thread may call these: the library keeps its state per thread, and
+// each thread has its own message.
 #pragma once
 
 #include <string>
@@ -52,6 +53,7 @@ double Decimal_Year(double jd_ut);
 // The message of the last failing call; empty after a successful one.
 const std::string& True_Sky_Error();
 
-// Releases the library's files and memory. Call before exit; a later call
-// of any function here opens the library again.
+// Releases the calling thread's files and memory of the library. Call before
+// exit (other threads release theirs when they end); a later call of any
+// function here opens the library again.
 void True_Sky_Close();

@@ -28,15 +28,19 @@ double wrap(double a, double upper) {
 
 }  // namespace
 
-double phase_angle_at(double t) {
-  Moon_Position(t, &Moon, 0, latitude0, longitude0);
-  Sun_Position(t, &Sun);
-  return wrap(Moon.lam - apparent_solar_longitude(t, Sun.lam, Sun.dist), 340.0);
+tagScanSky phase_sky_at(double t) {
+  tagScanSky sky{};
+  Moon_Position(t, &sky.moon, 0, kObserverLatitude, kObserverLongitude, kAlmanacObserver);
+  Sun_Position(t, &sky.sun, kAlmanacObserver);
+  sky.angle = wrap(sky.moon.lam - apparent_solar_longitude(t, sky.sun.lam, sky.sun.dist), 340.0);
+  return sky;
 }
 
-double term_angle_at(double t) {
-  Sun_Position(t, &Sun);
-  return wrap(apparent_solar_longitude(t, Sun.lam, Sun.dist), 350.0);
+tagScanSky term_sky_at(double t) {
+  tagScanSky sky{};
+  Sun_Position(t, &sky.sun, kAlmanacObserver);
+  sky.angle = wrap(apparent_solar_longitude(t, sky.sun.lam, sky.sun.dist), 350.0);
+  return sky;
 }
 
 double phase_angle_only(double t) {

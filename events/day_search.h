@@ -2,17 +2,31 @@
 // follows.
 #pragma once
 
+#include "engine/position.h"
+
+// The Sun and the Moon as one evaluation of an angle computes them, seen by
+// the almanac's observer: the Moon geocentric (mode 0), the Sun in full.
+struct tagScanSky {
+  double angle;
+  tagPosition moon;  // zero for the solar terms, which never compute the Moon
+  tagPosition sun;
+};
+
 // Elongation of the Moon from the Sun's apparent longitude at Julian day `t`,
-// in -20 (exclusive) to 340; a new moon is a rise through 0. Recomputes the
-// global Moon and Sun.
-double phase_angle_at(double t);
+// in -20 (exclusive) to 340; a new moon is a rise through 0. With the full
+// positions it is computed from.
+tagScanSky phase_sky_at(double t);
 
 // The Sun's apparent longitude at `t`, in -10 (exclusive) to 350; 春分 is a
-// rise through 0. Recomputes the global Sun.
-double term_angle_at(double t);
+// rise through 0. With the full Sun.
+tagScanSky term_sky_at(double t);
 
-// The same angles, bit for bit, from the two longitudes alone: no position
-// record is written, and none of the other coordinates is computed.
+// The angles alone of the two above.
+inline double phase_angle_at(double t) { return phase_sky_at(t).angle; }
+inline double term_angle_at(double t) { return term_sky_at(t).angle; }
+
+// The same angles, bit for bit, from the two longitudes alone: none of the
+// other coordinates is computed.
 double phase_angle_only(double t);
 double term_angle_only(double t);
 
@@ -26,7 +40,6 @@ struct DaySearch {
 
 // Searches the day from midnight `t0` to midnight `t1` (Julian days) by
 // trisection, at most 31 passes; the event time is the start of the first
-// interval across which the angle changes by less than 0.01 degree. Writes no
-// position record.
+// interval across which the angle changes by less than 0.01 degree.
 DaySearch search_phase_day(double t0, double t1);
 DaySearch search_term_day(double t0, double t1);

@@ -1,5 +1,10 @@
-// The year tables of lunar phases (Tsuki) and solar terms (Sekki24).
+// The year tables of lunar phases and solar terms: a scan's events dated in
+// Japan Standard Time.
 #pragma once
+
+#include <vector>
+
+#include "events/year_scan.h"
 
 // One event, dated in Japan Standard Time.
 struct tagEvent {
@@ -11,21 +16,26 @@ struct tagEvent {
   double angle;  // target angle: 0, 90, 180, 270 for phases; multiples of 15 for terms
 };
 
+// Room for one table; a scan finds at most kScanMaxEvents.
 inline constexpr int kEventTableSize = 120;
 inline constexpr int kMaxSpanDays = 800;
 // The span every view builds a year with: from 1 January to early March of the
 // next year, past the end of a lunar year that begins as late as March.
 inline constexpr int kYearSpanDays = 430;
 
-// Valid records are 0 to count - 1 of the last build; the rest keep what an
-// earlier build left.
-extern tagEvent Tsuki[kEventTableSize];
-extern tagEvent Sekki24[kEventTableSize];
+// One year's table and the scan it was dated from.
+struct tagEventTable {
+  std::vector<tagEvent> events;  // the scan's events in its order
+  tagYearScan scan;
+};
 
-// Builds the table of `year` from 00:00 of 1 January over `days` days after
-// the first (clipped to 800) and returns the number of records written.
-int Moon_year_Cal0(double year, int days);
-int Sun_year_Cal0(double year, int days);
+// The table of `year` from 00:00 of 1 January over `days` days after the
+// first (clipped to 800).
+tagEventTable Phase_Event_Table(double year, int days);
+tagEventTable Term_Event_Table(double year, int days);
+
+// The JST date and hour of Julian day `jd` as a table dates its events.
+tagEvent Dated_Event(double angle, double jd);
 
 // The Julian day from which the builders start their scan: 12:00 Japan
 // Standard Time on 1 January of `year`.

@@ -57,7 +57,7 @@ const tagPreciseEvent* Find_precise_event(const std::vector<tagPreciseEvent>& ev
 
 Precise_year Precise_events_of_year(double year, const std::vector<tagEvent>& traditional_terms,
                                     const std::vector<tagEvent>& traditional_phases) {
-  const True_year_events& truth = Cached_true_events(year);
-  return {Match_precise_events(traditional_terms, truth.terms), Match_precise_events(traditional_phases, truth.phases),
-          truth.error};
+  const std::shared_ptr<const True_year_events> truth = Cached_true_events(year);
+  return {Match_precise_events(traditional_terms, truth->terms),
+          Match_precise_events(traditional_phases, truth->phases), truth->error};
 }

@@ -26,8 +26,8 @@ struct PhaseRule {
   static constexpr double kWindow = 30.0;
   static constexpr bool kWindowOnEnd = true;
   static double angle(double t) { return phase_angle_only(t); }
-  // Leaves the position records as an evaluation at `t` by the scan would.
-  static void write_positions(double t) { phase_angle_at(t); }
+  // The positions an evaluation at `t` by the plain scan computes.
+  static tagScanSky sky(double t) { return phase_sky_at(t); }
 
   // Largest change of the elongation in one day, degrees. The Moon's
   // longitude runs at most 15.37 degrees a day in this theory: the mean
@@ -59,7 +59,7 @@ struct TermRule {
   static constexpr double kWindow = 10.0;
   static constexpr bool kWindowOnEnd = false;
   static double angle(double t) { return term_angle_only(t); }
-  static void write_positions(double t) { term_angle_at(t); }
+  static tagScanSky sky(double t) { return term_sky_at(t); }
 
   // 0.9856 a day plus an equation of centre of up to 2.06 degrees (its
   // coefficient grows into the past) at 0.0172 radians a day: at most 1.022.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/true_sky.h"
 #include "events/event_tables.h"
@@ -60,22 +61,39 @@ True_year_events True_events_of_year(double year) {
 }
 
 namespace {
-std::map<double, True_year_events>& cache() {
-  static std::map<double, True_year_events> years;
-  return years;
+
+struct Cache {
+  std::mutex mutex;
+  std::map<double, std::shared_ptr<const True_year_events>> years;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
 }
+
 }  // namespace
 
-const True_year_events& Cached_true_events(double year) {
+std::shared_ptr<const True_year_events> Cached_true_events(double year) {
   // NaN cannot be a key of an ordered map; its answer is an error anyway.
   if (std::isnan(year)) {
-    static const True_year_events not_a_year = True_events_of_year(year);
+    static const auto not_a_year = std::make_shared<const True_year_events>(True_events_of_year(year));
     return not_a_year;
   }
-  auto& years = cache();
-  auto it = years.find(year);
-  if (it == years.end()) it = years.emplace(year, True_events_of_year(year)).first;
-  return it->second;
+  Cache& c = cache();
+  {
+    const std::lock_guard<std::mutex> lock(c.mutex);
+    if (const auto it = c.years.find(year); it != c.years.end()) return it->second;
+  }
+  // Computed outside the lock, so that other years need not wait; should two
+  // threads compute the same year, the first stored answer stays.
+  auto computed = std::make_shared<const True_year_events>(True_events_of_year(year));
+  const std::lock_guard<std::mutex> lock(c.mutex);
+  return c.years.emplace(year, std::move(computed)).first->second;
 }
 
-void Clear_true_events_cache() { cache().clear(); }
+void Clear_true_events_cache() {
+  Cache& c = cache();
+  const std::lock_guard<std::mutex> lock(c.mutex);
+  c.years.clear();
+}

@@ -3,6 +3,7 @@
 // 1 January.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ struct True_year_events {
 True_year_events True_events_of_year(double year);
 
 // The same, kept per year for the life of the process: a year is computed
-// once, later calls return the stored result. The reference stays valid
-// until the cache is cleared.
-const True_year_events& Cached_true_events(double year);
+// once, later calls return the stored result, which stays valid as long as
+// the caller holds it. Any number of threads may ask at once.
+std::shared_ptr<const True_year_events> Cached_true_events(double year);
 
-// Forgets every stored year.
+// Forgets every stored year (what callers hold stays valid).
 void Clear_true_events_cache();

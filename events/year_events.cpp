@@ -2,23 +2,20 @@
 
 #include "events/event_lists.h"
 
-namespace {
+#include <utility>
 
-std::vector<tagEvent> table_of(int (*build)(double, int), const tagEvent* table, double year) {
-  const int n = build(year, kYearSpanDays);
-  return std::vector<tagEvent>(table, table + n);
-}
+std::vector<tagEvent> Term_table(double year) { return Term_Event_Table(year, kYearSpanDays).events; }
 
-}  // namespace
-
-std::vector<tagEvent> Term_table(double year) { return table_of(Sun_year_Cal0, Sekki24, year); }
-
-std::vector<tagEvent> Phase_table(double year) { return table_of(Moon_year_Cal0, Tsuki, year); }
+std::vector<tagEvent> Phase_table(double year) { return Phase_Event_Table(year, kYearSpanDays).events; }
 
 tagYearEvents Year_Events(double year) {
   tagYearEvents events;
-  events.terms = Term_table(year);
-  events.phases = Phase_table(year);
+  tagEventTable terms = Term_Event_Table(year, kYearSpanDays);
+  tagEventTable phases = Phase_Event_Table(year, kYearSpanDays);
+  events.terms = std::move(terms.events);
+  events.term_scan = std::move(terms.scan);
+  events.phases = std::move(phases.events);
+  events.phase_scan = std::move(phases.scan);
   events.term_lines = Term_list_lines(events.terms);
   events.phase_lines = Phase_list_lines(events.phases);
   return events;

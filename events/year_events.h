@@ -12,10 +12,11 @@ struct tagYearEvents {
   std::vector<tagEvent> phases;  // lunar phases over the same span
   std::vector<std::string> term_lines;   // the solar-term list: header, then one line per term
   std::vector<std::string> phase_lines;  // the lunar-phase list: header, then one line per phase
+  tagYearScan term_scan;   // the scans the tables were dated from
+  tagYearScan phase_scan;
 };
 
-// Each table of `year` over kYearSpanDays from 1 January, as Sun_year_Cal0 or
-// Moon_year_Cal0 builds it (which leaves it in Sekki24 or Tsuki too).
+// Each table of `year` over kYearSpanDays from 1 January.
 std::vector<tagEvent> Term_table(double year);
 std::vector<tagEvent> Phase_table(double year);
 

@@ -4,33 +4,26 @@
 #include <cmath>
 
 #include "engine/julian_day.h"
-#include "engine/position.h"
-#include "events/scratch.h"
 #include "events/search_rules.h"
 
 namespace {
 
 template <class Rule>
-void scan(double jd_start, double days, tagScratch& table) {
-  Calendar(jd_start, &year0, &month0, &day0, &hour0, 1, kJstLongitude);
-  month0 = 1;
-  day0 = 1;
-  int count = 0;
+tagYearScan scan(double jd_start, double days) {
+  tagYearScan result;
+  double month = 0, day = 0;
+  Calendar(jd_start, &result.year, &month, &day, &result.start_hour, 1, kJstLongitude);
 
   // Midnights counted on from 1 January; outside 1582 this is exactly the
   // date rule's midnight of day 1 + f, and across the reform it keeps the
   // days consecutive instead of jumping back nine days.
-  const double first = first_midnight_of_year(year0);
-  if (days >= 0) {
-    longitude0 = kObserverLongitude;
-    latitude0 = kObserverLatitude;
-  }
+  const double first = first_midnight_of_year(result.year);
   // The time at which the day-by-day scan, evaluating both ends of every
   // interval afresh with the full positions, would have evaluated last.
   double last_evaluated = first;
   bool start_known = false;  // whether start_angle holds the angle at day f's start
   double start_angle = 0.0;
-  for (double f = 0; f <= days && count < kScratchEvents;) {
+  for (double f = 0; f <= days && static_cast<int>(result.events.size()) < kScanMaxEvents;) {
     const double t0 = first + f;
     if (!start_known) start_angle = Rule::angle(t0);
     const int quiet = search_detail::quiet_days<Rule>(start_angle);
@@ -45,24 +38,22 @@ void scan(double jd_start, double days, tagScratch& table) {
     const double t1 = t0 + 1.0;
     const double end_angle = Rule::angle(t1);
     const DaySearch found = search_detail::search<Rule>(t0, t1, start_angle, end_angle, &last_evaluated);
-    if (found.jd > 0) {
-      ++count;
-      table.angle[count] = found.angle;
-      table.jd[count] = found.jd;
-    }
+    if (found.jd > 0) result.events.push_back({found.angle, found.jd});
     // Yesterday's end is today's start.
     start_angle = end_angle;
     start_known = true;
     f += 1;
   }
-  set_scratch_count(table, count);
-  if (days >= 0) Rule::write_positions(last_evaluated);
+  if (days >= 0) result.last_sky = Rule::sky(last_evaluated);
+  return result;
 }
 
 }  // namespace
 
 double first_midnight_of_year(double year) { return JD(year, 1, 1, 0, kJstLongitude); }
 
-void Moon_year_koyomi1(double jd_start, double days) { scan<search_detail::PhaseRule>(jd_start, days, Moon_pos); }
+tagYearScan Scan_Year_Phases(double jd_start, double days) {
+  return scan<search_detail::PhaseRule>(jd_start, days);
+}
 
-void Sun_year_koyomi1(double jd_start, double days) { scan<search_detail::TermRule>(jd_start, days, Sun_pos); }
+tagYearScan Scan_Year_Terms(double jd_start, double days) { return scan<search_detail::TermRule>(jd_start, days); }

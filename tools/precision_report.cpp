@@ -102,10 +102,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "year %d: %s\n", year, truth.error.c_str());
       return 1;
     }
-    const int nt = Sun_year_Cal0(year, kYearSpanDays);
-    const std::vector<tagEvent> terms(Sekki24, Sekki24 + nt);
-    const int np = Moon_year_Cal0(year, kYearSpanDays);
-    const std::vector<tagEvent> phases(Tsuki, Tsuki + np);
+    const std::vector<tagEvent> terms = Term_Event_Table(year, kYearSpanDays).events;
+    const std::vector<tagEvent> phases = Phase_Event_Table(year, kYearSpanDays).events;
     Century& c = centuries[century_of(year)];
     std::vector<double> year_terms, year_phases;
     add_year(year, terms, truth.terms, year_terms, c);

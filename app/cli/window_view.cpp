@@ -6,7 +6,7 @@
 #include "app/grid_layout.h"
 #include "app/selected_date.h"
 #include "app/widgets.h"
-#include "calendar/year_grid.h"
+#include "app/adapters/grid_records.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "app/adapters/line_records.h"
 #include "app/selected_date.h"
 #include "app/widgets.h"
 #include "calendar/tables/kyuureki_table.h"

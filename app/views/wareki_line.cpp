@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/widgets.h"
-#include "calendar/year_view_line.h"
+#include "app/adapters/line_records.h"
 
 void Wareki_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels) {
   const std::string line = Wareki_Line_Text(year, date, labels);

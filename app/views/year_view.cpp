@@ -1,7 +1,8 @@
 #include "app/views/year_view.h"
 
-#include <algorithm>
-
+#include "app/adapters/grid_records.h"
+#include "app/adapters/line_records.h"
+#include "app/adapters/scan_records.h"
 #include "app/selected_date.h"
 #include "app/views/shown_views.h"
 #include "app/views/wareki_line.h"
@@ -35,7 +36,7 @@ void Disp_Wareki(WSCbase*) {
   // The grid's own tables stay in Tsuki and Sekki24, as after a build of the
   // view year; a date with no lunar month leaves the lists' tables there.
   if (almanac.kyuureki.index >= 0) {
-    std::copy(almanac.view_events->phases.begin(), almanac.view_events->phases.end(), Tsuki);
-    std::copy(almanac.view_events->terms.begin(), almanac.view_events->terms.end(), Sekki24);
+    Show_Phase_Table(almanac.view_events->phases, almanac.view_events->phase_scan);
+    Show_Term_Table(almanac.view_events->terms, almanac.view_events->term_scan);
   }
 }

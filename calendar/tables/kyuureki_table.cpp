@@ -75,7 +75,6 @@ constexpr bool years_are_continuous() {
 
 constexpr std::array<tagKyuureki, kKyuurekiCount> Kyuureki = expand_months();
 
-std::int32_t History_max = kKyuurekiCount;
 
 static_assert(years_are_continuous(), "a lunar year does not begin where the one before ends");
 

@@ -28,7 +28,3 @@ extern const std::array<tagKyuureki, kKyuurekiCount> Kyuureki;
 
 // Julian day number of each month's first day (noon), for searching by date.
 extern const std::array<std::int32_t, kKyuurekiCount> Kyuureki_first_day;
-
-// Number of Kyuureki records the lookups may use; the year view stores
-// kKyuurekiCount into it on every run.
-extern std::int32_t History_max;

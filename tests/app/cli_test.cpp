@@ -22,7 +22,7 @@
 #include "app/selected_date.h"
 #include "calendar/almanac.h"
 #include "calendar/date_text.h"
-#include "calendar/year_grid.h"
+#include "app/adapters/grid_records.h"
 #include "cli_qt_reader.h"
 #include "cli_run.h"
 #include "main_window_fixture.h"

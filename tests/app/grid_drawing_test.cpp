@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/grid_drawing.h"
-#include "calendar/year_grid.h"
+#include "app/adapters/grid_records.h"
 #include "grid_screen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/grid_layout.h"
 #include "app/window_strip.h"
-#include "calendar/year_view_line.h"
+#include "app/adapters/line_records.h"
 #include "grid_screen.h"
 
 namespace {

@@ -1,10 +1,14 @@
 // The almanac of a date as one value: the same line, lists and grid as the
-// procedures built from the shared tables, whichever year was asked before.
+// window's named procedures build on their shared tables, whichever year was
+// asked before.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "app/adapters/grid_records.h"
+#include "app/adapters/line_records.h"
+#include "app/adapters/scan_records.h"
 #include "calendar/almanac.h"
 #include "events/event_lists.h"
 #include "events/event_tables.h"

@@ -73,19 +73,19 @@ TEST(KyuurekiSearch, DaysPastTheLastMonthHaveNoMonth) {
   EXPECT_EQ(Kyuureki_Search(2100, 1, 1).index, -1);
 }
 
-// The search never looks past History_max, nor past the table whatever
-// History_max holds.
-TEST(KyuurekiSearch, KeepsWithinHistoryMax) {
-  History_max = 12;  // the lunar year -666 only
-  EXPECT_EQ(Kyuureki_Search(-666, 12, 31).index, 11);
-  EXPECT_EQ(Kyuureki_Search(-665, 1, 26).index, 11);
-  EXPECT_EQ(Kyuureki_Search(-665, 2, 1).index, -1);  // past the twelfth month's 30 days
-  History_max = 1 << 30;
-  EXPECT_EQ(Kyuureki_Search(2051, 1, 20).index, kKyuurekiCount - 1);
-  EXPECT_EQ(Kyuureki_Month_Length(kKyuurekiCount - 1), 30);
-  History_max = -5;
-  EXPECT_EQ(Kyuureki_Search(2000, 1, 1).index, -1);
-  History_max = kKyuurekiCount;
+// The search never looks past the records it is given, nor past the table
+// whatever number it is given.
+TEST(KyuurekiSearch, KeepsWithinTheRecordsAskedFor) {
+  constexpr int kLunarYearMinus666 = 12;
+  EXPECT_EQ(Kyuureki_Search(-666, 12, 31, kLunarYearMinus666).index, 11);
+  EXPECT_EQ(Kyuureki_Search(-665, 1, 26, kLunarYearMinus666).index, 11);
+  EXPECT_EQ(Kyuureki_Search(-665, 2, 1, kLunarYearMinus666).index, -1);  // past the twelfth month's 30 days
+  EXPECT_EQ(Kyuureki_Month_Length(11, kLunarYearMinus666), 30);
+  EXPECT_EQ(Kyuureki_Newyear(-665, -1, kLunarYearMinus666), -1);
+  EXPECT_EQ(Kyuureki_Search(2051, 1, 20, 1 << 30).index, kKyuurekiCount - 1);
+  EXPECT_EQ(Kyuureki_Month_Length(kKyuurekiCount - 1, 1 << 30), 30);
+  EXPECT_EQ(Kyuureki_Search(2000, 1, 1, -5).index, -1);
+  EXPECT_EQ(Kyuureki_Month_Length(0, -5), 0);
 }
 
 // The lookup as the month table's users first wrote it: the earliest month

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KyuurekiTable, HoldsExactlyTheMonthsFromMinus666To2051) {
   EXPECT_EQ(Kyuureki.size(), 33605u);
-  EXPECT_EQ(History_max, 33605);
+  EXPECT_EQ(kKyuurekiCount, 33605);
 }
 
 TEST(KyuurekiTable, SerialsCountFromOneWithoutGaps) {

@@ -1,11 +1,12 @@
 // The year grid of a lunar year: month labels, one cell per day with its
 // stem and branch, civil date and marks, and the markers behind the colours.
-// Marks are checked against the phases and terms of Tsuki and Sekki24.
+// Marks are checked against every record of the year's phases and terms.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calendar/kyuureki.h"
 #include "calendar/year_grid.h"
@@ -22,17 +23,17 @@ struct tagCivil {
 
 class YearGridTest : public ::testing::Test {
  protected:
-  // Fills the grid as the year view does for `view_year`.
+  // Fills the grid as the year view does for `view_year`, over whatever an
+  // earlier year left in it.
   void show_lunar_year(int view_year) {
     first = Kyuureki_Newyear(view_year, -1);
     ASSERT_GE(first, 0);
-    moons = Moon_year_Cal0(view_year, kSpan);
-    terms = Sun_year_Cal0(view_year, kSpan);
-    Year_Grid_Clear_Days();
-    Year_Grid_Fill(first, moons, terms);
+    phases = Phase_Event_Table(view_year, kSpan).events;
+    terms = Term_Event_Table(view_year, kSpan).events;
+    Year_Grid_Write(grid, first, phases, terms);
   }
 
-  static std::string cell(int column, int row) { return nichiji[column][row]; }
+  std::string cell(int column, int row) const { return grid.nichiji[column][row]; }
 
   // The civil date of day j of grid row k.
   tagCivil date_of(int j, int k) const {
@@ -46,19 +47,19 @@ class YearGridTest : public ::testing::Test {
   int expected_marker(const tagCivil& c) const {
     auto on = [&](const tagEvent& e) { return e.year == c.year && e.month == c.month && e.day == c.day; };
     bool full = false, new_moon = false, term = false;
-    for (int i = 0; i < moons; ++i) {
-      if (!on(Tsuki[i])) continue;
-      full = full || Tsuki[i].angle == 180;
-      new_moon = new_moon || Tsuki[i].angle == 0;
+    for (const tagEvent& e : phases) {
+      if (!on(e)) continue;
+      full = full || e.angle == 180;
+      new_moon = new_moon || e.angle == 0;
     }
-    for (int i = 0; i < terms; ++i) term = term || (on(Sekki24[i]) && std::fmod(Sekki24[i].angle, 30) == 0);
+    for (const tagEvent& e : terms) term = term || (on(e) && std::fmod(e.angle, 30) == 0);
     return term ? kMarkMiddleTerm : full ? kMarkFullMoon : new_moon ? kMarkNewMoon : kMarkNone;
   }
 
   // The (column, row) of the cell showing the civil date, or (0, 0).
   std::pair<int, int> find_day(const tagCivil& wanted) const {
     for (int k = 1; k <= 13; ++k)
-      for (int j = 1; j <= 30 && nichiji[0][k][0] != '\0'; ++j) {
+      for (int j = 1; j <= 30 && grid.nichiji[0][k][0] != '\0'; ++j) {
         if (cell(j, k).size() < 17) continue;  // blank cell 30
         const tagCivil c = date_of(j, k);
         if (c.year == wanted.year && c.month == wanted.month && c.day == wanted.day) return {j, k};
@@ -67,8 +68,9 @@ class YearGridTest : public ::testing::Test {
   }
 
   int first = -1;
-  int moons = 0;
-  int terms = 0;
+  std::vector<tagEvent> phases;
+  std::vector<tagEvent> terms;
+  tagYearGrid grid{};
 };
 
 TEST_F(YearGridTest, Year2023HasThirteenMonthsWithALeapSecond) {
@@ -79,22 +81,22 @@ TEST_F(YearGridTest, Year2023HasThirteenMonthsWithALeapSecond) {
 
   // Lunar New Year 2023-01-22 is a new moon.
   EXPECT_EQ(cell(1, 1), "      庚辰 1 22●");
-  EXPECT_EQ(day_flag[1][1], kMarkNewMoon);
+  EXPECT_EQ(grid.day_flag[1][1], kMarkNewMoon);
   EXPECT_EQ(expected_marker({2023, 1, 22}), 1);
   // The twelfth month begins 2024-01-11, the day of its new moon.
   EXPECT_EQ(cell(1, 13), "      甲戌 1 11●");
-  EXPECT_EQ(day_flag[1][13], kMarkNewMoon);
+  EXPECT_EQ(grid.day_flag[1][13], kMarkNewMoon);
 }
 
 TEST_F(YearGridTest, Year2024HasTwelveMonthsAndAShortFirstMonth) {
   show_lunar_year(2023);  // leaves a thirteenth month behind
   show_lunar_year(2024);
   EXPECT_EQ(cell(1, 1), "      甲辰 2 10●");
-  EXPECT_EQ(day_flag[1][1], kMarkNewMoon);
+  EXPECT_EQ(grid.day_flag[1][1], kMarkNewMoon);
   EXPECT_EQ(Kyuureki_Month_Length(first), 29);
   EXPECT_EQ(cell(29, 1), "      壬申 3  9");
   EXPECT_EQ(cell(30, 1), "       ");
-  EXPECT_EQ(day_flag[30][1], kMarkNone);
+  EXPECT_EQ(grid.day_flag[30][1], kMarkNone);
   for (int c = 0; c <= 31; ++c) EXPECT_EQ(cell(c, 13), "") << "column " << c;
   EXPECT_EQ(cell(0, 12), "　12");
 }
@@ -125,7 +127,7 @@ TEST_F(YearGridTest, MoonAndMiddleTermOnOneDayShowBothMarksAndTheTermWins) {
     const std::string text = cell(j, k);
     EXPECT_EQ(text.substr(text.size() - std::strlen(c.ending)), c.ending);
     EXPECT_EQ(text.size(), 18u);
-    EXPECT_EQ(day_flag[j][k], kMarkMiddleTerm);
+    EXPECT_EQ(grid.day_flag[j][k], kMarkMiddleTerm);
   }
   show_lunar_year(2023);
   EXPECT_EQ(find_day({2023, 4, 20}), std::make_pair(1, 4));
@@ -138,7 +140,7 @@ TEST_F(YearGridTest, EveryMarkAgreesWithTheEventTables) {
   for (const int year : {-666, -1, 0, 1582, 1583, 1844, 1873, 2014, 2023, 2024, 2033, 2050}) {
     SCOPED_TRACE(year);
     show_lunar_year(year);
-    const int rows = nichiji[0][13][0] != '\0' ? 13 : 12;
+    const int rows = grid.nichiji[0][13][0] != '\0' ? 13 : 12;
     for (int k = 1; k <= rows; ++k) {
       const int length = Kyuureki_Month_Length(first + k - 1);
       for (int j = 1; j <= length; ++j) {
@@ -150,7 +152,7 @@ TEST_F(YearGridTest, EveryMarkAgreesWithTheEventTables) {
         EXPECT_EQ(text.substr(0, 6), "      ");
         EXPECT_EQ(text.substr(10, 5), date_text) << "row " << k << " day " << j;
         const int marker = expected_marker(c);
-        EXPECT_EQ(day_flag[j][k], marker) << "row " << k << " day " << j;
+        EXPECT_EQ(grid.day_flag[j][k], marker) << "row " << k << " day " << j;
         const std::string marks = text.substr(15);
         const bool moon_mark = marks.starts_with("●") || marks.starts_with("○");
         EXPECT_EQ(marks.ends_with("*"), marker == kMarkMiddleTerm);
@@ -174,7 +176,7 @@ TEST_F(YearGridTest, Year2050EndsWithTheTablesLastMonth) {
 
 TEST_F(YearGridTest, MonthsPastTheTableAreLeftEmpty) {
   show_lunar_year(2050);
-  Year_Grid_Fill(kKyuurekiCount - 2, moons, terms);
+  Year_Grid_Write(grid, kKyuurekiCount - 2, phases, terms);
   EXPECT_EQ(cell(0, 2), "　12");
   for (int k = 3; k <= 13; ++k) {
     EXPECT_EQ(cell(0, k), "") << "row " << k;
@@ -182,13 +184,24 @@ TEST_F(YearGridTest, MonthsPastTheTableAreLeftEmpty) {
   }
 }
 
-TEST_F(YearGridTest, EmptyGridHasNoTextAndNoMarker) {
+TEST_F(YearGridTest, TheEmptyGridHasNoTextAndNoMarker) {
+  const tagYearGrid empty = Year_Grid_Empty_Value();
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      ASSERT_STREQ(empty.nichiji[c][r], "") << c << "," << r;
+      ASSERT_EQ(empty.day_flag[c][r], kMarkNone) << c << "," << r;
+    }
+}
+
+// A fresh grid reads as the grid written over any earlier one.
+TEST_F(YearGridTest, BuildingAfreshEqualsWritingOverAnEarlierYear) {
   show_lunar_year(2023);
-  Year_Grid_Empty();
-  for (int r = 0; r <= 13; ++r)
-    for (int c = 0; c <= 31; ++c) {
-      ASSERT_EQ(cell(c, r), "") << c << "," << r;
-      ASSERT_EQ(day_flag[c][r], kMarkNone) << c << "," << r;
+  show_lunar_year(2024);
+  const tagYearGrid fresh = Year_Grid_Build(first, phases, terms);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) {
+      ASSERT_STREQ(fresh.nichiji[c][r], grid.nichiji[c][r]) << c << "," << r;
+      ASSERT_EQ(fresh.day_flag[c][r], grid.day_flag[c][r]) << c << "," << r;
     }
 }
 

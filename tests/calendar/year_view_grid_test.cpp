@@ -6,9 +6,9 @@
 
 #include "app/selected_date.h"
 #include "app/widgets.h"
-#include "calendar/year_grid.h"
+#include "app/adapters/grid_records.h"
 #include "app/views/year_view.h"
-#include "calendar/year_view_line.h"
+#include "app/adapters/line_records.h"
 #include "support/year_view_list.h"
 
 namespace {

@@ -11,10 +11,12 @@
 
 namespace {
 
-std::string line_for(int year, int month, int day) {
+tagYearViewLine view_line(int year, int month, int day) {
   const tagKyuurekiDate date = Kyuureki_Search(year, month, day);
-  return Wareki_Line_Text(year, date, Date_Labels(date, year));
+  return Year_View_Line(year, date, Date_Labels(date, year));
 }
+
+std::string line_for(int year, int month, int day) { return view_line(year, month, day).text; }
 
 double day_value(int year, int month, int day) { return JD(year, month, day, 12, 135); }
 
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Years, YearStemBranch,
 // 2000-01-01 lies in the eleventh month of lunar 1999, but from 1873 a date
 // is named by its civil year: 平成12 庚辰.
 TEST(WarekiLine, TheWorkedExampleOf2000_01_01) {
-  const std::string line = line_for(2000, 1, 1);
+  const tagYearViewLine v = view_line(2000, 1, 1);
+  const std::string& line = v.text;
   // Field by field: era, era year, year name, emperor, reign year, leap mark,
   // month, day, weekday, rokuyou, day name, mansion.
   const std::string expected = std::string("      平成") + " " + "  12" + "  " + " 庚辰" + " " +
@@ -88,29 +91,30 @@ TEST(WarekiLine, TheWorkedExampleOf2000_01_01) {
                                " " + "   土" + "  " + " 大安" + " " + " 戊午" + " " + "   胃";
   EXPECT_EQ(line, expected);
   EXPECT_EQ(line.size(), 76u);
-  EXPECT_STREQ(m_uruu1, "\x81\x40");  // the ideographic space
-  EXPECT_STREQ(m_tsuki1, "11");
-  EXPECT_STREQ(m_hi1, "25");
-  EXPECT_STREQ(m_youbi1, "土");
-  EXPECT_STREQ(m_rokuyou1, "大安");
-  EXPECT_STREQ(m_kanshi11, "戊午");
-  EXPECT_STREQ(m_28shuku1, "胃");
-  EXPECT_STREQ(m_nen_kanshi, "庚辰");
+  EXPECT_STREQ(v.uruu, "\x81\x40");  // the ideographic space
+  EXPECT_STREQ(v.tsuki, "11");
+  EXPECT_STREQ(v.hi, "25");
+  EXPECT_STREQ(v.youbi, "土");
+  EXPECT_STREQ(v.rokuyou, "大安");
+  EXPECT_STREQ(v.kanshi, "戊午");
+  EXPECT_STREQ(v.shuku, "胃");
+  EXPECT_STREQ(v.nen_kanshi, "庚辰");
 }
 
 TEST(WarekiLine, ALeapMonthIsMarked) {
-  line_for(2023, 3, 22);
-  EXPECT_STREQ(m_uruu1, "閏");
-  EXPECT_STREQ(m_tsuki1, "2");
-  EXPECT_STREQ(m_hi1, "1");
-  EXPECT_STREQ(m_rokuyou1, "友引");
+  const tagYearViewLine v = view_line(2023, 3, 22);
+  EXPECT_STREQ(v.uruu, "閏");
+  EXPECT_STREQ(v.tsuki, "2");
+  EXPECT_STREQ(v.hi, "1");
+  EXPECT_STREQ(v.rokuyou, "友引");
 }
 
 TEST(WarekiLine, NewYearsDayOf2024) {
-  const std::string line = line_for(2024, 2, 10);
-  EXPECT_STREQ(m_rokuyou1, "先勝");
-  EXPECT_STREQ(m_kanshi11, "甲辰");
-  EXPECT_STREQ(m_nen_kanshi, "甲辰");
+  const tagYearViewLine v = view_line(2024, 2, 10);
+  const std::string& line = v.text;
+  EXPECT_STREQ(v.rokuyou, "先勝");
+  EXPECT_STREQ(v.kanshi, "甲辰");
+  EXPECT_STREQ(v.nen_kanshi, "甲辰");
   EXPECT_EQ(line.size(), 76u);
 }
 
@@ -146,7 +150,8 @@ TEST(WarekiLine, ReiwaFromItsFirstDay) {
 // Before the month table there is no lunar month: the line keeps its era,
 // emperor and the day's names, with the lunar fields blank.
 TEST(WarekiLine, BeforeTheMonthTableTheLunarFieldsAreBlank) {
-  const std::string line = line_for(-666, 1, 1);
+  const tagYearViewLine v = view_line(-666, 1, 1);
+  const std::string& line = v.text;
   const double d = day_value(-666, 1, 1);
   const std::string name = "(神武即位前天皇)";
   // Blank fields keep their widths: "%3s%3s" of the leap mark and month,
@@ -157,19 +162,19 @@ TEST(WarekiLine, BeforeTheMonthTableTheLunarFieldsAreBlank) {
                                _12shi[Day_Shi_Index(d)] + " " + "   " + _28shuku[Shuku_Index(d)];
   EXPECT_EQ(line, expected);
   EXPECT_EQ(line.size(), 82u);
-  EXPECT_STREQ(m_uruu1, "");
-  EXPECT_STREQ(m_tsuki1, "");
-  EXPECT_STREQ(m_hi1, "");
-  EXPECT_STREQ(m_rokuyou1, "");
+  EXPECT_STREQ(v.uruu, "");
+  EXPECT_STREQ(v.tsuki, "");
+  EXPECT_STREQ(v.hi, "");
+  EXPECT_STREQ(v.rokuyou, "");
 }
 
 // A day past the end of February reads as the day it runs on to.
 TEST(WarekiLine, FebruaryThirtyFirstIsTheThirdOfMarch) {
   EXPECT_EQ(line_for(2033, 2, 31), line_for(2033, 3, 3));
-  EXPECT_STREQ(m_tsuki1, "2");
-  EXPECT_STREQ(m_hi1, "3");
+  EXPECT_STREQ(view_line(2033, 2, 31).tsuki, "2");
+  EXPECT_STREQ(view_line(2033, 2, 31).hi, "3");
   EXPECT_EQ(line_for(2023, 2, 31), line_for(2023, 3, 3));
-  EXPECT_STREQ(m_hi1, "12");
+  EXPECT_STREQ(view_line(2023, 2, 31).hi, "12");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "app/widgets.h"
 #include "calendar/kyuureki.h"
 #include "app/views/year_view.h"
-#include "calendar/year_view_line.h"
+#include "app/adapters/line_records.h"
 #include "labels_for_date.h"
 #include "support/year_view_list.h"
 

@@ -12,22 +12,13 @@ namespace {
 constexpr double kSixDecimals = 5e-7;
 constexpr double kExample = 2453075.5;  // 2004-03-11 00:00 UT
 
-class MoonPosition : public testing::Test {
- protected:
-  void SetUp() override {
-    latitude0 = 34.8;
-    longitude0 = 135.0;
-    Sun = tagPosition{};
-  }
-  void TearDown() override {
-    latitude0 = longitude0 = 0.0;
-    Sun = tagPosition{};
-  }
-};
+constexpr tagObserver kHome{34.8, 135.0};
+
+class MoonPosition : public testing::Test {};
 
 TEST_F(MoonPosition, GeocentricWorkedExample) {
-  tagPosition moon{};
-  Moon_Position(kExample, &moon, 0, latitude0, longitude0);
+  tagPosition moon{}, sun{};
+  Moon_Position(kExample, &moon, 0, 34.8, 135.0, kHome, &sun);
   EXPECT_NEAR(moon.node, 43.999102, kSixDecimals);
   EXPECT_NEAR(moon.ecc_anom, 5.771308, kSixDecimals);
   EXPECT_EQ(moon.ecc, 0.05490897);
@@ -37,13 +28,13 @@ TEST_F(MoonPosition, GeocentricWorkedExample) {
   EXPECT_NEAR(moon.semi, 0.272086, kSixDecimals);
   EXPECT_NEAR(moon.ra, 220.487958, kSixDecimals);
   EXPECT_NEAR(moon.dec, -15.765089, kSixDecimals);
-  EXPECT_NEAR(Sun.lam, 350.763860, kSixDecimals);
+  EXPECT_NEAR(sun.lam, 350.763860, kSixDecimals);
   EXPECT_NEAR(moon.mag, 19.045815, kSixDecimals);
 }
 
 TEST_F(MoonPosition, TopocentricWorkedExample) {
   tagPosition moon{};
-  Moon_Position(kExample, &moon, 1, 34.8, 135);
+  Moon_Position(kExample, &moon, 1, 34.8, 135, kHome);
   EXPECT_NEAR(moon.lam, 222.342195, kSixDecimals);
   EXPECT_NEAR(moon.bet, -0.842682, kSixDecimals);
   EXPECT_NEAR(moon.semi, 0.274835, kSixDecimals);
@@ -59,38 +50,35 @@ TEST_F(MoonPosition, TopocentricWorkedExample) {
 
 TEST_F(MoonPosition, GeocentricModeLeavesTheTopocentricFields) {
   tagPosition moon{};
-  Moon_Position(kExample, &moon, 1, 34.8, 135);
+  Moon_Position(kExample, &moon, 1, 34.8, 135, kHome);
   const double az = moon.az, el = moon.el, phase = moon.phase;
-  Moon_Position(kExample + 3.3, &moon, 0, 34.8, 135);
+  Moon_Position(kExample + 3.3, &moon, 0, 34.8, 135, kHome);
   EXPECT_EQ(moon.az, az);
   EXPECT_EQ(moon.el, el);
   EXPECT_EQ(moon.phase, phase);
 }
 
-TEST_F(MoonPosition, HorizontalCoordinatesUseTheObserverGlobals) {
+TEST_F(MoonPosition, HorizontalCoordinatesUseTheObserver) {
   tagPosition moon{}, moved{};
-  Moon_Position(kExample, &moon, 1, 34.8, 135);
-  latitude0 = 0.0;
-  longitude0 = 0.0;
-  Moon_Position(kExample, &moved, 1, 34.8, 135);
+  Moon_Position(kExample, &moon, 1, 34.8, 135, kHome);
+  Moon_Position(kExample, &moved, 1, 34.8, 135, tagObserver{0.0, 0.0});
   EXPECT_EQ(moved.lam, moon.lam);  // the parallax uses lat and lon
   EXPECT_NE(moved.az, moon.az);
 }
 
-TEST_F(MoonPosition, LeavesTheSunOfTheSameInstant) {
-  tagPosition other{};
-  Moon_Position(kExample + 10.25, &other, 0, 34.8, 135);
-  tagPosition sun{};
-  Sun_Position(kExample + 10.25, &sun);
-  EXPECT_EQ(Sun.lam, sun.lam);
-  EXPECT_EQ(Sun.dist, sun.dist);
-  EXPECT_EQ(Sun.az, sun.az);
+TEST_F(MoonPosition, GivesTheSunOfTheSameInstant) {
+  tagPosition other{}, left{};
+  Moon_Position(kExample + 10.25, &other, 0, 34.8, 135, kHome, &left);
+  const tagPosition sun = Sun_Position(kExample + 10.25, kHome);
+  EXPECT_EQ(left.lam, sun.lam);
+  EXPECT_EQ(left.dist, sun.dist);
+  EXPECT_EQ(left.az, sun.az);
 }
 
 TEST_F(MoonPosition, GeocentricLongitudeIsReduced) {
   for (double jd = 1477801.0; jd < 2470000.0; jd += 37.77) {
     tagPosition moon{};
-    Moon_Position(jd, &moon, 0, 34.8, 135);
+    Moon_Position(jd, &moon, 0, 34.8, 135, kHome);
     ASSERT_GE(moon.lam, 0.0) << jd;
     ASSERT_LT(moon.lam, 360.0) << jd;
     ASSERT_GE(moon.ra, 0.0) << jd;
@@ -104,13 +92,13 @@ TEST_F(MoonPosition, AgeIsCorrectedOnceEachWay) {
   // New moon of 2004-03-21 (the equinox was 03-20): scan the hours before it.
   bool saw_negative = false;
   for (double jd = 2453085.0; jd < 2453086.5; jd += 1.0 / 96) {
-    tagPosition moon{};
-    Moon_Position(jd, &moon, 0, 34.8, 135);
-    if (Sun.lam > 360.0 && moon.lam > Sun.lam - 360.0 && moon.lam < 1.0) continue;
+    tagPosition moon{}, sun{};
+    Moon_Position(jd, &moon, 0, 34.8, 135, kHome, &sun);
+    if (sun.lam > 360.0 && moon.lam > sun.lam - 360.0 && moon.lam < 1.0) continue;
     if (moon.mag < 0) {
       saw_negative = true;
       EXPECT_GT(moon.mag, -0.5);
-      EXPECT_EQ(moon.mag, (moon.lam - Sun.lam + 360.0) / 360.0 * 29.53);
+      EXPECT_EQ(moon.mag, (moon.lam - sun.lam + 360.0) / 360.0 * 29.53);
     }
   }
   EXPECT_TRUE(saw_negative);
@@ -121,7 +109,7 @@ TEST_F(MoonPosition, AgeIsCorrectedOnceEachWay) {
 TEST_F(MoonPosition, ANonFiniteDayReturnsNotANumber) {
   for (const double jd : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     tagPosition moon{};
-    Moon_Position(jd, &moon, 0, 34.8, 135);
+    Moon_Position(jd, &moon, 0, 34.8, 135, kHome);
     EXPECT_TRUE(std::isnan(moon.lam)) << jd;
     EXPECT_TRUE(std::isnan(moon.ecc_anom)) << jd;
     EXPECT_TRUE(std::isnan(moon_longitude(jd))) << jd;

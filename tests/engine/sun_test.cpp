@@ -10,19 +10,14 @@ namespace {
 
 constexpr double kSixDecimals = 5e-7;
 
-class SunPosition : public testing::Test {
- protected:
-  void SetUp() override {
-    latitude0 = 34.8;
-    longitude0 = 135.0;
-  }
-  void TearDown() override { latitude0 = longitude0 = 0.0; }
-};
+constexpr tagObserver kHome{34.8, 135.0};
+
+class SunPosition : public testing::Test {};
 
 // 2004-03-11 00:00 UT, observer 34.8 N, 135 E.
 TEST_F(SunPosition, WorkedExample) {
   tagPosition sun{};
-  Sun_Position(2453075.5, &sun);
+  Sun_Position(2453075.5, &sun, kHome);
   EXPECT_NEAR(sun.lam, 350.763860, kSixDecimals);
   EXPECT_EQ(sun.bet, 0.0);
   EXPECT_NEAR(sun.dist, 0.993439, kSixDecimals);
@@ -41,7 +36,7 @@ TEST_F(SunPosition, LeavesTheFieldsItDoesNotWrite) {
   sun.mag = 7.0;
   sun.node = 8.0;
   sun.phase = 9.0;
-  Sun_Position(2453075.5, &sun);
+  Sun_Position(2453075.5, &sun, kHome);
   EXPECT_EQ(sun.mag, 7.0);
   EXPECT_EQ(sun.node, 8.0);
   EXPECT_EQ(sun.phase, 9.0);
@@ -50,7 +45,7 @@ TEST_F(SunPosition, LeavesTheFieldsItDoesNotWrite) {
 TEST_F(SunPosition, ShortcutGivesTheSameLongitudeAndDistance) {
   for (double jd = 1477801.0; jd < 2470000.0; jd += 997.3) {
     tagPosition sun{};
-    Sun_Position(jd, &sun);
+    Sun_Position(jd, &sun, kHome);
     const SunEcliptic e = sun_ecliptic(jd);
     ASSERT_EQ(e.lam, sun.lam) << jd;
     ASSERT_EQ(e.dist, sun.dist) << jd;
@@ -65,7 +60,7 @@ TEST_F(SunPosition, LongitudeIsUnreducedAroundTheEquinox) {
     const double from = JD(year, 3, 10, 0, 135);
     for (double jd = from; jd < from + 30; jd += 1.0 / 24) {
       tagPosition sun{};
-      Sun_Position(jd, &sun);
+      Sun_Position(jd, &sun, kHome);
       highest = std::max(highest, sun.lam);
       lowest = std::min(lowest, sun.lam);
       ASSERT_GE(sun.ra, 0.0);
@@ -79,11 +74,9 @@ TEST_F(SunPosition, LongitudeIsUnreducedAroundTheEquinox) {
   EXPECT_LT(lowest, 2.2);
 }
 
-TEST_F(SunPosition, ReadsTheObserverAtEachCall) {
-  tagPosition at_home{}, at_origin{};
-  Sun_Position(2453075.5, &at_home);
-  latitude0 = longitude0 = 0.0;
-  Sun_Position(2453075.5, &at_origin);
+TEST_F(SunPosition, HorizontalCoordinatesFollowTheObserver) {
+  const tagPosition at_home = Sun_Position(2453075.5, kHome);
+  const tagPosition at_origin = Sun_Position(2453075.5, tagObserver{0.0, 0.0});
   EXPECT_EQ(at_home.lam, at_origin.lam);
   EXPECT_NE(at_home.az, at_origin.az);
   // At 00:00 UT the Sun is below the horizon at longitude 0.

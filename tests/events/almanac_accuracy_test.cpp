@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/julian_day.h"
 #include "events/event_tables.h"
@@ -39,11 +40,11 @@ struct Published {
 
 // The event of `table` (the year's build of `count` records) at `angle`
 // nearest to `jd`; its signed distance in minutes.
-double minutes_off(const tagEvent* table, int count, double angle, double jd) {
+double minutes_off(const std::vector<tagEvent>& table, double angle, double jd) {
   double best = std::numeric_limits<double>::infinity();
-  for (int k = 0; k < count; ++k) {
-    if (table[k].angle != angle) continue;
-    const double off = (table[k].jd - jd) / kMinute;
+  for (const tagEvent& e : table) {
+    if (e.angle != angle) continue;
+    const double off = (e.jd - jd) / kMinute;
     if (std::fabs(off) < std::fabs(best)) best = off;
   }
   return best;
@@ -62,8 +63,7 @@ TEST(AlmanacAccuracy, SolarTermsAreAtMostTwentyMinutesEarly) {
       {2026, 3, 20, 23, 46, 0},   // 春分
   };
   for (const Published& p : terms) {
-    const int count = Sun_year_Cal0(p.year, kYearSpanDays);
-    const double off = minutes_off(Sekki24, count, p.angle, published_jd(p));
+    const double off = minutes_off(Term_Event_Table(p.year, kYearSpanDays).events, p.angle, published_jd(p));
     EXPECT_GE(off, kTermEarliest) << p.year << "-" << p.month << "-" << p.day << " at " << p.angle << ": " << off;
     EXPECT_LE(off, kTermLatest) << p.year << "-" << p.month << "-" << p.day << " at " << p.angle << ": " << off;
   }
@@ -81,8 +81,7 @@ TEST(AlmanacAccuracy, LunarPhasesAreWithinTenMinutes) {
       {2023, 1, 29, 0, 19, 90},   // first quarter
   };
   for (const Published& p : phases) {
-    const int count = Moon_year_Cal0(p.year, kYearSpanDays);
-    const double off = minutes_off(Tsuki, count, p.angle, published_jd(p));
+    const double off = minutes_off(Phase_Event_Table(p.year, kYearSpanDays).events, p.angle, published_jd(p));
     EXPECT_LE(std::fabs(off), kPhaseWindow) << p.year << "-" << p.month << "-" << p.day << " at " << p.angle
                                             << ": " << off << " minutes";
   }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/position.h"
 #include "events/year_scan.h"
 
 namespace {
@@ -11,10 +10,6 @@ constexpr double kSixDecimals = 5e-7;
 
 class DaySearchTest : public testing::Test {
  protected:
-  void SetUp() override {
-    latitude0 = 34.8;
-    longitude0 = 135.0;
-  }
   double midnight_2000(int offset) const { return first_midnight_of_year(2000) + offset; }
 };
 

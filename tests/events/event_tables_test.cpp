@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "events/event_names.h"
-#include "events/scratch.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ TEST(EventTables, StartAtNoonOfNewYearsDayInJapan) {
 }
 
 TEST(EventTables, Year2000) {
-  ASSERT_EQ(Moon_year_Cal0(2000, kYearSpanDays), 58);
+  const std::vector<tagEvent> Tsuki = Phase_Event_Table(2000, kYearSpanDays).events;
+  ASSERT_EQ(Tsuki.size(), 58u);
   const tagEvent& first_phase = Tsuki[0];
   EXPECT_EQ(first_phase.angle, 0.0);
   EXPECT_EQ(first_phase.year, 2000);
@@ -24,7 +26,8 @@ TEST(EventTables, Year2000) {
   EXPECT_EQ(Tsuki[57].angle, 90.0);
   EXPECT_NEAR(Tsuki[57].jd, 2451971.582351, 5e-7);
 
-  ASSERT_EQ(Sun_year_Cal0(2000, kYearSpanDays), 29);
+  const std::vector<tagEvent> Sekki24 = Term_Event_Table(2000, kYearSpanDays).events;
+  ASSERT_EQ(Sekki24.size(), 29u);
   EXPECT_EQ(Sekki24[0].angle, 285.0);
   EXPECT_EQ(Sekki24[0].month, 1);
   EXPECT_EQ(Sekki24[0].day, 6);
@@ -37,44 +40,33 @@ TEST(EventTables, Year2000) {
   EXPECT_NEAR(last_term.jd, 2451974.015080, 5e-7);
 }
 
-TEST(EventTables, RecordsCopyTheScratchTableInOrder) {
-  const int n = Moon_year_Cal0(1234, kYearSpanDays);
-  ASSERT_EQ(n, scratch_count(Moon_pos));
-  for (int i = 0; i < n; ++i) {
-    EXPECT_EQ(Tsuki[i].jd, Moon_pos.jd[i + 1]);
-    EXPECT_EQ(Tsuki[i].angle, Moon_pos.angle[i + 1]);
-    EXPECT_GE(Tsuki[i].hour, 0.0);
-    EXPECT_LT(Tsuki[i].hour, 24.0);
+TEST(EventTables, RecordsDateTheScanInOrder) {
+  const tagEventTable table = Phase_Event_Table(1234, kYearSpanDays);
+  ASSERT_EQ(table.events.size(), table.scan.events.size());
+  for (std::size_t i = 0; i < table.events.size(); ++i) {
+    EXPECT_EQ(table.events[i].jd, table.scan.events[i].jd);
+    EXPECT_EQ(table.events[i].angle, table.scan.events[i].angle);
+    EXPECT_GE(table.events[i].hour, 0.0);
+    EXPECT_LT(table.events[i].hour, 24.0);
   }
 }
 
 TEST(EventTables, SpanIsClippedTo800Days) {
-  const int at_800 = Sun_year_Cal0(2000, 800);
-  const double last_jd = Sekki24[at_800 - 1].jd;
-  EXPECT_EQ(Sun_year_Cal0(2000, 1000), at_800);
-  EXPECT_EQ(Sekki24[at_800 - 1].jd, last_jd);
+  const std::vector<tagEvent> at_800 = Term_Event_Table(2000, 800).events;
+  const std::vector<tagEvent> at_1000 = Term_Event_Table(2000, 1000).events;
+  ASSERT_EQ(at_1000.size(), at_800.size());
+  EXPECT_EQ(at_1000.back().jd, at_800.back().jd);
   // 801 days end on 2002-03-11: the last term is 啓蟄 of 2002.
-  EXPECT_EQ(Sekki24[at_800 - 1].angle, 345.0);
-  EXPECT_EQ(Sekki24[at_800 - 1].year, 2002.0);
+  EXPECT_EQ(at_800.back().angle, 345.0);
+  EXPECT_EQ(at_800.back().year, 2002.0);
 }
 
-// The phases of 801 days overflow the scan's 59 slots; the table gets the first 59.
+// The phases of 801 days overflow the scan's 59 events; the table gets the first 59.
 TEST(EventTables, LongPhaseSpansKeepTheFirst59) {
-  Tsuki[kScratchEvents] = tagEvent{};
-  for (int days : {800, 1000}) {
-    EXPECT_EQ(Moon_year_Cal0(2000, days), kScratchEvents);
-    EXPECT_EQ(Tsuki[kScratchEvents].jd, 0.0);
-  }
+  for (int days : {800, 1000}) EXPECT_EQ(Phase_Event_Table(2000, days).events.size(), 59u) << days;
 }
 
-TEST(EventTables, RecordsBeyondTheCountKeepTheEarlierBuild) {
-  ASSERT_EQ(Moon_year_Cal0(2001, kYearSpanDays), 59);  // 2001 has 59 phases
-  const tagEvent last = Tsuki[58];
-  ASSERT_EQ(Moon_year_Cal0(2000, kYearSpanDays), 58);
-  EXPECT_EQ(Tsuki[58].jd, last.jd);
-  EXPECT_EQ(Moon_year_Cal0(2000, -5), 0);
-  EXPECT_EQ(Tsuki[57].angle, 90.0);  // still the 2000 table
-}
+TEST(EventTables, ANegativeSpanHasNoRecords) { EXPECT_TRUE(Phase_Event_Table(2000, -5).events.empty()); }
 
 TEST(EventNames, ByAngle) {
   EXPECT_EQ(Phase_name(0), "新月");

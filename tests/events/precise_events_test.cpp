@@ -12,6 +12,7 @@
 #include "events/precise_events.h"
 #include "events/precise_format.h"
 #include "events/true_events.h"
+#include "events/year_events.h"
 #include "events/year_scan.h"
 #include "support/close_true_sky.h"
 
@@ -27,7 +28,6 @@ double jst(double y, double m, double d, double hh, double mm, double ss) {
 // UTF-8 text, whatever the execution character set of this file.
 std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-std::vector<tagEvent> table(const tagEvent* first, int count) { return {first, first + count}; }
 
 TEST(IsoJstTime, WritesTheCivilCalendarOfTheAlmanac) {
   struct Case {
@@ -165,7 +165,8 @@ TEST(PreciseText, ListLineSuffix) {
 TEST(TrueYear, InstantsOfSampleYearsPairWithTheTraditionalTables) {
   for (double year : {-666.0, 1582.0, 2026.0}) {
     SCOPED_TRACE(year);
-    const True_year_events& truth = Cached_true_events(year);
+    const auto held = Cached_true_events(year);
+    const True_year_events& truth = *held;
     ASSERT_TRUE(truth.error.empty()) << truth.error;
     const double first = first_midnight_of_year(year);
     const double end = first + kYearSpanDays + 1;
@@ -175,8 +176,8 @@ TEST(TrueYear, InstantsOfSampleYearsPairWithTheTraditionalTables) {
       double step, mean_days;
     };
     const Kind kinds[] = {
-        {truth.terms, table(Sekki24, Sun_year_Cal0(year, kYearSpanDays)), 15.0, 15.22},
-        {truth.phases, table(Tsuki, Moon_year_Cal0(year, kYearSpanDays)), 90.0, 7.38},
+        {truth.terms, Term_table(year), 15.0, 15.22},
+        {truth.phases, Phase_table(year), 90.0, 7.38},
     };
     for (const Kind& k : kinds) {
       ASSERT_FALSE(k.events.empty());
@@ -226,7 +227,8 @@ TEST(TrueYear, ListedInstantsAgreeWithTheLibraryWithinOneSecond) {
 }
 
 TEST(TrueYear, TheEquinoxOf2026) {
-  const True_year_events& truth = Cached_true_events(2026);
+  const auto held = Cached_true_events(2026);
+  const True_year_events& truth = *held;
   const tagTrueEvent* equinox = nullptr;
   for (const auto& t : truth.terms)
     if (t.angle == 0.0) equinox = &t;
@@ -237,12 +239,12 @@ TEST(TrueYear, TheEquinoxOf2026) {
 }
 
 TEST(TrueYear, BothListsOfAYearAsOneJsonObject) {
-  const std::vector<tagEvent> terms = table(Sekki24, Sun_year_Cal0(2026, kYearSpanDays));
-  const std::vector<tagEvent> phases = table(Tsuki, Moon_year_Cal0(2026, kYearSpanDays));
+  const std::vector<tagEvent> terms = Term_table(2026);
+  const std::vector<tagEvent> phases = Phase_table(2026);
   const Precise_year year = Precise_events_of_year(2026, terms, phases);
   ASSERT_TRUE(year.error.empty()) << year.error;
-  EXPECT_EQ(year.terms.size(), Cached_true_events(2026).terms.size());
-  EXPECT_EQ(year.phases.size(), Cached_true_events(2026).phases.size());
+  EXPECT_EQ(year.terms.size(), Cached_true_events(2026)->terms.size());
+  EXPECT_EQ(year.phases.size(), Cached_true_events(2026)->phases.size());
   const std::string json = Precise_json_object(year);
   EXPECT_EQ(json, "{\"terms\": " + Precise_json_array(year.terms, Event_kind::term) +
                       ", \"phases\": " + Precise_json_array(year.phases, Event_kind::phase) + "}");
@@ -257,11 +259,15 @@ TEST(TrueYear, BothListsOfAYearAsOneJsonObject) {
 }
 
 TEST(TrueYear, CachedOnceForgottenOnRequest) {
-  const True_year_events* first = &Cached_true_events(2000);
-  EXPECT_EQ(&Cached_true_events(2000), first);
+  const auto first = Cached_true_events(2000);
+  EXPECT_EQ(Cached_true_events(2000), first);
   const double equinox = first->terms.at(5).jd;
   Clear_true_events_cache();
-  EXPECT_EQ(Cached_true_events(2000).terms.at(5).jd, equinox);
+  // What a caller holds outlives the cache's copy; the next call computes anew.
+  EXPECT_EQ(first->terms.at(5).jd, equinox);
+  const auto again = Cached_true_events(2000);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->terms.at(5).jd, equinox);
 }
 
 TEST(TrueYear, FailuresAreReportedWithEmptyLists) {
@@ -272,7 +278,7 @@ TEST(TrueYear, FailuresAreReportedWithEmptyLists) {
     EXPECT_TRUE(result.phases.empty());
   }
   EXPECT_NE(True_events_of_year(5000.0).error.find("outside"), std::string::npos);
-  EXPECT_FALSE(Cached_true_events(std::nan("")).error.empty());
+  EXPECT_FALSE(Cached_true_events(std::nan(""))->error.empty());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(SearchDecisions, AnglesFromTheLongitudesAloneAreBitIdentical) {
   for (double t = 1477801.0; t < 2470000.0; t += 97.37) {
     EXPECT_EQ(phase_angle_only(t), phase_angle_at(t)) << t;
     EXPECT_EQ(term_angle_only(t), term_angle_at(t)) << t;
-    Moon_Position(t, &moon, 0, 34.8, 135.0);
+    Moon_Position(t, &moon, 0, 34.8, 135.0, kAlmanacObserver);
     EXPECT_EQ(moon_longitude(t), moon.lam) << t;
   }
 }

@@ -4,27 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/julian_day.h"
-#include "engine/position.h"
 #include "events/day_search.h"
-#include "events/scratch.h"
 
 namespace {
 
-struct Event {
-  double angle;
-  double jd;
-  bool operator==(const Event&) const = default;
-};
+using Event = tagScanEvent;
 
-std::vector<Event> events_of(const tagScratch& table) {
-  std::vector<Event> out;
-  for (int k = 1; k <= scratch_count(table); ++k) out.push_back({table.angle[k], table.jd[k]});
-  return out;
-}
+std::vector<Event> phases_of(double jd_start, double days) { return Scan_Year_Phases(jd_start, days).events; }
+std::vector<Event> terms_of(double jd_start, double days) { return Scan_Year_Terms(jd_start, days).events; }
 
 // The scan as the almanac first described it: each midnight from the date
 // rule of "day 1 + f of January", and both ends of the interval evaluated
@@ -33,8 +23,6 @@ template <class Angle>
 std::vector<Event> plain_scan(double year, double days, Angle angle, int step, double upper_window, bool window_on_end) {
   std::vector<Event> out;
   for (double f = 0; f <= days; f += 1) {
-    latitude0 = 34.8;
-    longitude0 = 135.0;
     double t0 = JD(year, 1, 1 + f, 0, 135.0);
     double t1 = JD(year, 1, 2 + f, 0, 135.0);
     for (int pass = 1; pass <= 31; ++pass) {
@@ -66,10 +54,8 @@ TEST(YearScan, MatchesThePlainScanBitForBit) {
   std::vector<int> years{-666, -1, 0, 1, 1581, 1583, 1899, 1900, 2000, 2050};
   for (int year = -660; year <= 2050; year += 97) years.push_back(year);
   for (int year : years) {
-    Moon_year_koyomi1(noon_of_new_year(year), 430);
-    ASSERT_EQ(events_of(Moon_pos), plain_phases(year)) << year;
-    Sun_year_koyomi1(noon_of_new_year(year), 430);
-    ASSERT_EQ(events_of(Sun_pos), plain_terms(year)) << year;
+    ASSERT_EQ(phases_of(noon_of_new_year(year), 430), plain_phases(year)) << year;
+    ASSERT_EQ(terms_of(noon_of_new_year(year), 430), plain_terms(year)) << year;
   }
 }
 
@@ -84,34 +70,28 @@ TEST(YearScan, MidnightsAreTheDateRulesOutside1582) {
 }
 
 TEST(YearScan, Year2000) {
-  Moon_year_koyomi1(2451544.625, 430);
-  ASSERT_EQ(scratch_count(Moon_pos), 58);
-  EXPECT_EQ(Moon_pos.angle[1], 0.0);
-  EXPECT_NEAR(Moon_pos.jd[1], 2451550.256888, 5e-7);
-  EXPECT_EQ(Moon_pos.angle[58], 90.0);
-  EXPECT_NEAR(Moon_pos.jd[58], 2451971.582351, 5e-7);
-  EXPECT_EQ(year0, 2000.0);
-  EXPECT_EQ(month0, 1.0);
-  EXPECT_EQ(day0, 1.0);
-  EXPECT_EQ(latitude0, 34.8);
-  EXPECT_EQ(longitude0, 135.0);
+  const tagYearScan phases = Scan_Year_Phases(2451544.625, 430);
+  ASSERT_EQ(phases.events.size(), 58u);
+  EXPECT_EQ(phases.events[0].angle, 0.0);
+  EXPECT_NEAR(phases.events[0].jd, 2451550.256888, 5e-7);
+  EXPECT_EQ(phases.events[57].angle, 90.0);
+  EXPECT_NEAR(phases.events[57].jd, 2451971.582351, 5e-7);
+  EXPECT_EQ(phases.year, 2000.0);
+  EXPECT_EQ(phases.start_hour, 12.0);
+  ASSERT_TRUE(phases.last_sky.has_value());
 
-  Sun_year_koyomi1(2451544.625, 430);
-  ASSERT_EQ(scratch_count(Sun_pos), 29);
-  EXPECT_EQ(Sun_pos.angle[1], 285.0);
-  EXPECT_NEAR(Sun_pos.jd[1], 2451549.536007, 5e-7);
-  EXPECT_EQ(Sun_pos.angle[29], 345.0);
-  EXPECT_NEAR(Sun_pos.jd[29], 2451974.015080, 5e-7);
+  const tagYearScan terms = Scan_Year_Terms(2451544.625, 430);
+  ASSERT_EQ(terms.events.size(), 29u);
+  EXPECT_EQ(terms.events[0].angle, 285.0);
+  EXPECT_NEAR(terms.events[0].jd, 2451549.536007, 5e-7);
+  EXPECT_EQ(terms.events[28].angle, 345.0);
+  EXPECT_NEAR(terms.events[28].jd, 2451974.015080, 5e-7);
 }
 
 TEST(YearScan, AnyInstantOfTheYearStartsOnFirstOfJanuary) {
-  Sun_year_koyomi1(2451544.625, 430);
-  const std::vector<Event> from_noon = events_of(Sun_pos);
+  const std::vector<Event> from_noon = terms_of(2451544.625, 430);
   // 00:00 JST 1 January, and 23:59 JST 31 December.
-  for (double start : {2451544.125, 2451544.125 + 366 - 1.0 / 1440}) {
-    Sun_year_koyomi1(start, 430);
-    EXPECT_EQ(events_of(Sun_pos), from_noon) << start;
-  }
+  for (double start : {2451544.125, 2451544.125 + 366 - 1.0 / 1440}) EXPECT_EQ(terms_of(start, 430), from_noon) << start;
 }
 
 // Offsets 0, 1, 2, ... are scanned while they do not exceed the span.
@@ -123,36 +103,25 @@ TEST(YearScan, SpanCountsDayOffsets) {
     int phases;
   };
   for (const Case c : {Case{0, 0, 0}, Case{2.5, 0, 0}, Case{5, 1, 0}, Case{6, 1, 1}, Case{19, 1, 2}, Case{20.5, 2, 3}}) {
-    Sun_year_koyomi1(2451544.625, c.days);
-    EXPECT_EQ(scratch_count(Sun_pos), c.terms) << c.days;
-    Moon_year_koyomi1(2451544.625, c.days);
-    EXPECT_EQ(scratch_count(Moon_pos), c.phases) << c.days;
+    EXPECT_EQ(terms_of(2451544.625, c.days).size(), static_cast<std::size_t>(c.terms)) << c.days;
+    EXPECT_EQ(phases_of(2451544.625, c.days).size(), static_cast<std::size_t>(c.phases)) << c.days;
   }
 }
 
-TEST(YearScan, NegativeSpanStoresCountZeroAndKeepsTheSlots) {
-  Sun_year_koyomi1(2451544.625, 430);
-  const tagScratch before = Sun_pos;
-  Sun_year_koyomi1(2451544.625, -1);
-  EXPECT_EQ(scratch_count(Sun_pos), 0);
-  for (int k = 1; k < kScratchSlots; ++k) EXPECT_EQ(Sun_pos.jd[k], before.jd[k]);
+TEST(YearScan, NegativeSpanFindsNothing) {
+  EXPECT_TRUE(terms_of(2451544.625, -1).empty());
+  EXPECT_TRUE(phases_of(2451544.625, -1).empty());
 }
 
-// A span longer than 59 phases stops at the table's last slot: the first 59
-// events in time order, and nothing written past the table.
-TEST(YearScan, LongSpansNeverOverrunTheTable) {
-  Sun_year_koyomi1(2451544.625, 430);
-  const tagScratch terms = Sun_pos;
-  Moon_year_koyomi1(2451544.625, 430);
-  const std::vector<Event> short_span = events_of(Moon_pos);
+// A span longer than 59 phases stops at the 59th: the first 59 events in time
+// order.
+TEST(YearScan, LongSpansStopAtTheLastSlot) {
+  const std::vector<Event> short_span = phases_of(2451544.625, 430);
   for (double days : {800.0, 1000.0}) {
-    Moon_year_koyomi1(2451544.625, days);
-    ASSERT_EQ(scratch_count(Moon_pos), kScratchEvents) << days;
-    const std::vector<Event> long_span = events_of(Moon_pos);
+    const std::vector<Event> long_span = phases_of(2451544.625, days);
+    ASSERT_EQ(long_span.size(), static_cast<std::size_t>(kScanMaxEvents)) << days;
     EXPECT_TRUE(std::equal(short_span.begin(), short_span.end(), long_span.begin())) << days;
     EXPECT_GT(long_span.back().jd, short_span.back().jd);
-    // The neighbouring table is untouched.
-    EXPECT_EQ(std::memcmp(&Sun_pos, &terms, sizeof terms), 0) << days;
   }
 }
 
@@ -160,10 +129,8 @@ TEST(YearScan, LongSpansNeverOverrunTheTable) {
 // (Gregorian): no day twice, so no event twice.
 TEST(YearScan, ReformYearVisitsEachDayOnce) {
   const double first = JD(1582, 1, 1, 0, 135.0);
-  Moon_year_koyomi1(JD(1582, 1, 1, 12, 135.0), 430);
-  const std::vector<Event> phases = events_of(Moon_pos);
-  Sun_year_koyomi1(JD(1582, 1, 1, 12, 135.0), 430);
-  const std::vector<Event> terms = events_of(Sun_pos);
+  const std::vector<Event> phases = phases_of(JD(1582, 1, 1, 12, 135.0), 430);
+  const std::vector<Event> terms = terms_of(JD(1582, 1, 1, 12, 135.0), 430);
 
   for (const auto* list : {&phases, &terms}) {
     const double step = list == &phases ? 90 : 15;

@@ -10,6 +10,7 @@
 #include "events/event_lists.h"
 #include "events/event_names.h"
 #include "events/event_tables.h"
+#include "events/year_events.h"
 
 namespace {
 
@@ -51,19 +52,22 @@ void check_list(int year, const std::vector<std::string>& lines, const tagEvent*
 TEST(YearSweep, EveryAcceptedYearButTheReform) {
   for (int year = -666; year <= 2050; ++year) {
     if (year == 1582) continue;
-    const std::vector<std::string> terms = Term_list_lines(year);
+    const std::vector<tagEvent> term_table = Term_table(year);
+    const std::vector<std::string> terms = Term_list_lines(term_table);
+    ASSERT_EQ(terms, Term_list_lines(year)) << year;
     ASSERT_GE(terms.size(), 1u + 28u) << year;
     ASSERT_LE(terms.size(), 1u + 29u) << year;
-    check_list(year, terms, Sekki24, 15, Term_name);
-    const double last_term = Sekki24[terms.size() - 2].angle;
+    check_list(year, terms, term_table.data(), 15, Term_name);
+    const double last_term = term_table.back().angle;
     ASSERT_TRUE(last_term == 345 || last_term == 330) << year;  // 啓蟄 or 雨水
-    ASSERT_EQ(Sekki24[terms.size() - 2].year, year + 1) << year;
+    ASSERT_EQ(term_table.back().year, year + 1) << year;
 
-    const std::vector<std::string> phases = Phase_list_lines(year);
+    const std::vector<tagEvent> phase_table = Phase_table(year);
+    const std::vector<std::string> phases = Phase_list_lines(phase_table);
     ASSERT_GE(phases.size(), 1u + 58u) << year;
     ASSERT_LE(phases.size(), 1u + 59u) << year;
-    check_list(year, phases, Tsuki, 90, Phase_name);
-    ASSERT_EQ(Tsuki[phases.size() - 2].year, year + 1) << year;
+    check_list(year, phases, phase_table.data(), 90, Phase_name);
+    ASSERT_EQ(phase_table.back().year, year + 1) << year;
     if (HasFatalFailure()) return;
   }
 }

@@ -14,7 +14,7 @@
 #include "calendar/era_labels.h"
 #include "calendar/kyuureki.h"
 #include "app/views/wareki_line.h"
-#include "calendar/year_view_line.h"
+#include "app/adapters/line_records.h"
 #include "text_checks.h"
 #include "support/year_view_list.h"
 

@@ -13,10 +13,11 @@
 #include "app/grid_drawing.h"
 #include "app/grid_layout.h"
 #include "app/selected_date.h"
-#include "calendar/year_grid.h"
+#include "app/adapters/grid_records.h"
 #include "app/views/year_view.h"
 #include "events/event_lists.h"
 #include "events/event_tables.h"
+#include "events/year_events.h"
 #include "text_checks.h"
 #include "support/year_view_list.h"
 
@@ -143,10 +144,10 @@ class YearSweep : public YearViewListTest {
 TEST_F(YearSweep, EveryYearThroughBothListsAndTheYearView) {
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     SCOPED_TRACE(::testing::Message() << "year " << year);
-    const std::vector<std::string> terms = Term_list_lines(year);
-    ASSERT_TRUE(table_is_sound(terms, Sekki24, 15));
-    const std::vector<std::string> phases = Phase_list_lines(year);
-    ASSERT_TRUE(table_is_sound(phases, Tsuki, 90));
+    const std::vector<tagEvent> term_table = Term_table(year);
+    ASSERT_TRUE(table_is_sound(Term_list_lines(term_table), term_table.data(), 15));
+    const std::vector<tagEvent> phase_table = Phase_table(year);
+    ASSERT_TRUE(table_is_sound(Phase_list_lines(phase_table), phase_table.data(), 90));
     // 1 July lies in a month that began in the same civil year: the view year.
     show(year, 7, 1);
     ASSERT_TRUE(view_is_sound(kYearMonths));
