@@ -4,6 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZERS = $(shell sed -n 's/^set(SORAFUMI_FUZZERS \(.*\))$$/\1/p' tests/reliability/fuzz/fuzzers.cmake)
@@ -12,7 +13,7 @@ DESTDIR ?=
 # What an installation needs built: the programs, the icons and the man pages.
 INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png sorafumi_install_files
 
-.PHONY: setup configure build run test test-asan fuzz bench screenshot install package check-package clean
+.PHONY: setup configure build run test test-asan test-tsan fuzz bench screenshot install package check-package clean
 
 setup:
 	@bash tools/setup.sh
@@ -38,6 +39,14 @@ test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSORAFUMI_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# The core's tests (everything below the window, and the test that asks the
+# core from eight threads at once) with ThreadSanitizer, on a build of their
+# own. Only those tests are built. Nothing is suppressed.
+test-tsan: setup
+	@cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSORAFUMI_TSAN=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(TSAN_BUILD) --target core_tests
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j2 -L '^core$$'
 
 # Each libFuzzer target for FUZZ_SECONDS, one after the other. New inputs stay
 # in $(FUZZ_BUILD)/corpus; a crash is written to $(FUZZ_BUILD) and stops the run.
