@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/precise_text.h"
+#include "engine/jst_time.h"
 #include "events/precise_format.h"
 
 namespace {
@@ -41,15 +42,7 @@ std::string Almanac_date_line(std::int32_t day, const char* name) {
   return text + weekday(day) + " " + (name ? name : "");
 }
 
-std::string Jst_minute_text(double jd_ut) {
-  if (!(std::fabs(jd_ut) < 1e9)) return "--:--";
-  const double jst = jd_ut + 0.875;  // days from JST midnight
-  long long minutes = std::llround((jst - std::floor(jst)) * 1440.0);
-  if (minutes > 1439) minutes = 1439;  // a time just before midnight stays on its day
-  char text[48];
-  std::snprintf(text, sizeof text, "%02lld:%02lld", minutes / 60, minutes % 60);
-  return text;
-}
+std::string Jst_minute_text(double jd_ut) { return Jst_Minute_Text(jd_ut); }
 
 std::string Almanac_day_line(std::int32_t day, const std::optional<tagAlmanacDay>& almanac_day) {
   const tagCivilDate d = Civil_Date(day);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/jst_time.h"
 #include "events/precise_format.h"
 
 namespace {
@@ -18,14 +19,7 @@ std::string hms(long long s) {
 
 }  // namespace
 
-std::string Jst_time_text(double jd) {
-  // The ISO text carries the rounding to the second and the calendar switch.
-  int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
-  if (std::sscanf(Iso_jst_time(jd).c_str(), "%d-%d-%dT%d:%d:%d", &y, &m, &d, &hh, &mm, &ss) != 6) return "--";
-  char text[64];
-  std::snprintf(text, sizeof text, "%4d/%02d/%02d %02d:%02d:%02d", y, m, d, hh, mm, ss);
-  return text;
-}
+std::string Jst_time_text(double jd) { return Jst_Slash_Text(jd); }
 
 std::string Japanese_span(double seconds) {
   if (!(std::fabs(seconds) < 1e12)) return "--";

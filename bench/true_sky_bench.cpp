@@ -12,7 +12,7 @@ void BM_TrueYearCold(benchmark::State& state) {
   const double year = static_cast<double>(state.range(0));
   for (auto _ : state) {
     Clear_true_events_cache();
-    benchmark::DoNotOptimize(Cached_true_events(year)->terms.data());
+    benchmark::DoNotOptimize(Cached_true_events(year).terms.data());
   }
   True_Sky_Close();
 }
@@ -20,7 +20,7 @@ BENCHMARK(BM_TrueYearCold)->Arg(2026)->Arg(1850)->Arg(1500)->Arg(-600)->Unit(ben
 
 void BM_TrueYearCached(benchmark::State& state) {
   Cached_true_events(2026);
-  for (auto _ : state) benchmark::DoNotOptimize(Cached_true_events(2026)->phases.data());
+  for (auto _ : state) benchmark::DoNotOptimize(Cached_true_events(2026).phases.data());
   Clear_true_events_cache();
   True_Sky_Close();
 }

@@ -105,4 +105,6 @@ tagAlmanac Almanac_For_Date(double year, double month, double day) {
   return a;
 }
 
+tagAlmanac Almanac_For_Date(const tagCivilDate& date) { return Almanac_For_Date(date.year, date.month, date.day); }
+
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year) { return year_events(year); }

@@ -10,6 +10,7 @@
 #include "calendar/kyuureki.h"
 #include "calendar/year_grid.h"
 #include "calendar/year_view_line.h"
+#include "engine/day_number.h"
 #include "events/year_events.h"
 
 struct tagAlmanac {
@@ -41,6 +42,9 @@ struct tagAlmanac {
 // the last few years asked, so asking again for a date of the same years
 // costs only the line. Safe to call from any number of threads at once.
 tagAlmanac Almanac_For_Date(double year, double month, double day);
+// The same for a date as written, whose day may run on past its month's end
+// as the date entry's does (ok() need not hold).
+tagAlmanac Almanac_For_Date(const tagCivilDate& date);
 
 // The tables of one year as Almanac_For_Date keeps them.
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year);

@@ -57,4 +57,8 @@ std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, doub
   return result;
 }
 
+std::optional<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude, double longitude) {
+  return Almanac_Day(day.value, latitude, longitude);
+}
+
 const std::string& Almanac_Day_Error() { return last_error; }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/day_number.h"
 #include "engine/position.h"
 
 struct tagAlmanacDay {
@@ -23,6 +24,10 @@ double Moon_Age(double jd_ut);
 
 // The day numbered `day` (calendar/day_number.h) at `latitude`, `longitude`.
 std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude = kObserverLatitude,
+                                         double longitude = kObserverLongitude);
+
+// The same for a day number as a type of its own.
+std::optional<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude = kObserverLatitude,
                                          double longitude = kObserverLongitude);
 
 const std::string& Almanac_Day_Error();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calendar/day_number.h"
 #include "text/cp932.h"
 #include "text/json_text.h"
 
@@ -26,22 +25,6 @@ std::string clock_or_null(const std::optional<double>& jd_ut) {
 }
 
 }  // namespace
-
-std::string Jst_Clock_Text(double jd_ut) {
-  const double jst = jd_ut + 0.875;  // days from JST midnight of day number 0
-  long long seconds = std::llround((jst - std::floor(jst)) * 86400.0);
-  if (seconds >= 86400) seconds = 86399;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
-}
-
-std::string Civil_Date_Text(std::int32_t day) {
-  const tagCivilDate date = Civil_Date(day);
-  char text[32];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 std::string Almanac_Json(const std::vector<tagHoliday>& holidays,
                          const std::vector<tagZassetsu>& zassetsu, const tagAlmanacDay& day,

@@ -15,6 +15,7 @@
 #include "calendar/almanac_day.h"
 #include "calendar/holidays.h"
 #include "calendar/zassetsu.h"
+#include "engine/jst_time.h"
 
 // The object's text. Its inner lines start with `indent` and two spaces, its
 // closing brace with `indent`, so that it can follow a key at that depth.
@@ -22,9 +23,5 @@ std::string Almanac_Json(const std::vector<tagHoliday>& holidays,
                          const std::vector<tagZassetsu>& zassetsu, const tagAlmanacDay& day,
                          const std::string& indent = "  ");
 
-// "HH:MM:SS" of the JST clock at `jd_ut`, to the nearest second (a time that
-// rounds up to midnight stays 23:59:59, on its own day).
-std::string Jst_Clock_Text(double jd_ut);
-
-// "Y-MM-DD" of a day number, in the almanac's civil calendar.
-std::string Civil_Date_Text(std::int32_t day);
+// Jst_Clock_Text ("HH:MM:SS", kept on its own day) and Civil_Date_Text
+// ("Y-MM-DD" of a day number): engine/jst_time.h.

@@ -4,17 +4,10 @@
 // the date's noon), so dates follow the almanac's civil calendar.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
-// The day number of the JST date holding `jd_ut` (a Julian day, UT scale).
-// JST midnight is 15:00 UT of the day before, i.e. Julian day N - 0.875.
-inline std::int32_t Jst_Day_Number(double jd_ut) {
-  return static_cast<std::int32_t>(std::floor(jd_ut + 0.875));
-}
-
-// The Julian day (UT) of 00:00 JST on the day numbered `day`.
-inline double Jst_Midnight(std::int32_t day) { return day - 0.875; }
+// Jst_Day_Number and Jst_Midnight: engine/jst.h.
+#include "engine/jst.h"
 
 // 0 is Sunday, as in the weekday name table.
 inline int Day_Weekday(std::int32_t day) {

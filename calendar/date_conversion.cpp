@@ -131,3 +131,5 @@ tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil) {
   old.day = k.lunar_day;
   return old;
 }
+
+tagOldCalendarDate Old_Calendar_Date(DayNumber day) { return Old_Calendar_Date(To_Civil_Date(day)); }

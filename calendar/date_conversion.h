@@ -69,9 +69,13 @@ struct tagOldCalendarDate {
   bool leap = false;
   int month = 0;
   int day = 0;
+
+  constexpr bool ok() const { return found; }
 };
 
 tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil);
+// The same for a day number (a JST date).
+tagOldCalendarDate Old_Calendar_Date(DayNumber day);
 
 // The last day of the almanac's civil range: later dates are refused.
 inline constexpr std::int32_t kAlmanacLastDay = Day_Number(kYearRange.high, 12, 31);

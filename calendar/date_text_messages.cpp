@@ -53,12 +53,6 @@ std::string day_text(std::int32_t day_number) { return Civil_Date_Text(Civil_Dat
 
 std::string Written_Date_Text(const tagWrittenDate& w) { return month_text(w) + number(w.day) + "日"; }
 
-std::string Civil_Date_Text(const tagCivilDate& civil) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", civil.year, civil.month, civil.day);
-  return text;
-}
-
 std::string Date_Conversion_Line(const tagDateConversion& c) {
   const char* calendar = c.day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
   return Written_Date_Text(c.written) + " = " + Civil_Date_Text(c.civil) + " (" + calendar + ")";

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "calendar/date_conversion.h"
+#include "engine/jst_time.h"
 
 // 天正10年6月2日, 旧暦2023年閏2月29日, (推古天皇)12年4月3日.
 std::string Written_Date_Text(const tagWrittenDate& written);
 
-// 1582-06-21; the year unpadded in astronomical numbering (-525-09-29).
-std::string Civil_Date_Text(const tagCivilDate& civil);
+// Civil_Date_Text, 1582-06-21 (the year unpadded in astronomical numbering,
+// -525-09-29): engine/jst_time.h.
 
 // 天正10年6月2日 = 1582-06-21 (ユリウス暦); グレゴリオ暦 from 1582-10-15.
 std::string Date_Conversion_Line(const tagDateConversion& c);

@@ -12,31 +12,14 @@
 namespace {
 
 constexpr std::size_t kMaxOctets = 75;
-constexpr std::int32_t kUnixEpochDayNumber = 2440588;  // 1970-01-01
 
-struct GregorianDate {
-  std::int64_t year;
-  int month, day;
-};
-
-// Proleptic Gregorian date of a day number, whatever the almanac's calendar
-// (days from 1970-01-01 into years of 400-year eras).
-GregorianDate gregorian(std::int64_t day_number) {
-  const std::int64_t z = day_number - kUnixEpochDayNumber + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {yoe + era * 400 + (month <= 2), month, day};
-}
+// iCalendar counts days in the proleptic Gregorian calendar.
+tagCivilDate gregorian(std::int64_t day_number) { return Gregorian_Date(static_cast<std::int32_t>(day_number)); }
 
 std::string date_value(std::int64_t day_number) {
-  const GregorianDate g = gregorian(day_number);
+  const tagCivilDate g = gregorian(day_number);
   char text[32];
-  std::snprintf(text, sizeof text, "%04lld%02d%02d", static_cast<long long>(g.year), g.month, g.day);
+  std::snprintf(text, sizeof text, "%04d%02d%02d", g.year, g.month, g.day);
   return text;
 }
 

@@ -6,9 +6,6 @@
 
 #include "calendar/day_number.h"
 
-// Day number of 1970-01-01, the day the system clock counts from.
-inline constexpr std::int32_t kUnixEpochDayNumber = 2440588;
-inline constexpr std::int64_t kJstOffsetSeconds = 9 * 60 * 60;
 
 // The JST civil date holding `now` (seconds since 1970-01-01 00:00 UTC).
 constexpr tagCivilDate Jst_Date(std::time_t now) {

@@ -2,9 +2,8 @@
 // from then on; astronomical year numbering (year 0 is 1 BC).
 #pragma once
 
-// Japan Standard Time is the civil time of 135 degrees east (UT + 9 hours):
-// the zone longitude of every date the almanac shows.
-inline constexpr double kJstLongitude = 135.0;
+// kJstLongitude, the zone longitude of every date the almanac shows.
+#include "engine/jst.h"
 
 // Julian day (UT scale) of the local civil date and hour at zone longitude
 // `zone_longitude` (degrees, east positive). Days past the end of a month run on.

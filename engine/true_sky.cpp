@@ -164,6 +164,23 @@ double Delta_T_Seconds(double jd_ut) {
   return days * 86400.0;
 }
 
+tagInstant To_Ut(const tagInstant& t) {
+  if (t.scale == TimeScale::kUT) return t;
+  // ΔT at the TT instant first, then at the UT instant it gives.
+  const double first = Delta_T_Seconds(t.jd);
+  const double second = Delta_T_Seconds(t.jd - first / 86400.0);
+  return On_Scale(t, TimeScale::kUT, second);
+}
+
+tagInstant To_Tt(const tagInstant& t) {
+  if (t.scale == TimeScale::kTT) return t;
+  return On_Scale(t, TimeScale::kTT, Delta_T_Seconds(t.jd));
+}
+
+double True_Sun_Longitude(const tagInstant& t) { return True_Sun_Longitude(To_Ut(t).jd); }
+
+double True_Moon_Elongation(const tagInstant& t) { return True_Moon_Elongation(To_Ut(t).jd); }
+
 double Delta_T_Sigma_Seconds(double year) {
   if (!std::isfinite(year)) return fail("not a finite year");
   const double c = (year - 1820.0) / 100.0;

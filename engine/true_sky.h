@@ -16,6 +16,8 @@
 
 #include <string>
 
+#include "engine/instant.h"
+
 // Apparent geocentric ecliptic longitude of the Sun, true equinox of date,
 // in degrees [0, 360).
 double True_Sun_Longitude(double jd_ut);
@@ -39,6 +41,17 @@ double True_Moon_Elongation_Passage(double target_deg, double jd_ut_guess);
 
 // ΔT = TT − UT in seconds at `jd_ut`, from the library's model.
 double Delta_T_Seconds(double jd_ut);
+
+// An instant on either scale, from the library's ΔT. A TT instant goes back
+// by the ΔT at the UT instant it stands for (ΔT changes by far less than a
+// second while it is found). The Julian day is NaN on a failure.
+tagInstant To_Ut(const tagInstant& t);
+tagInstant To_Tt(const tagInstant& t);
+
+// The Sun's apparent longitude and the Moon's elongation at an instant of
+// either scale.
+double True_Sun_Longitude(const tagInstant& t);
+double True_Moon_Elongation(const tagInstant& t);
 
 // One standard deviation of ΔT in seconds for a (decimal) year: the
 // Morrison–Stephenson estimate 0.8·((year − 1820)/100)², never below

@@ -3,22 +3,22 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/jst.h"
+#include "engine/jst_time.h"
+
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-// Julian days begin at noon UT; JST runs nine hours ahead of UT.
-constexpr double kJstDayStart = 0.5 + 9.0 / 24.0;
 
 // Seconds since the JST midnight that begins Julian day number 0.
-double jst_seconds(double jd) { return (jd + kJstDayStart) * kSecondsPerDay; }
+double jst_seconds(double jd) { return (jd + kJstDayShift) * kSecondsPerDay; }
 
 }  // namespace
 
 long long Jst_day_number(double jd) {
-  // Far beyond any calendar (or NaN): one day number for all, no overflow.
-  if (!(std::fabs(jd) < 1e12)) return std::numeric_limits<long long>::min();
-  const double shown = std::nearbyint(jst_seconds(jd));
-  return static_cast<long long>(std::floor(shown / kSecondsPerDay));
+  // Far beyond any calendar (or NaN): one day number for all.
+  const std::optional<tagJstTime> shown = Jst_Time(jd);
+  return shown ? shown->day : std::numeric_limits<long long>::min();
 }
 
 bool Near_jst_midnight(double jd, double sigma_s) {
@@ -57,7 +57,7 @@ const tagPreciseEvent* Find_precise_event(const std::vector<tagPreciseEvent>& ev
 
 Precise_year Precise_events_of_year(double year, const std::vector<tagEvent>& traditional_terms,
                                     const std::vector<tagEvent>& traditional_phases) {
-  const std::shared_ptr<const True_year_events> truth = Cached_true_events(year);
+  const std::shared_ptr<const True_year_events> truth = Shared_true_events(year);
   return {Match_precise_events(traditional_terms, truth->terms),
           Match_precise_events(traditional_phases, truth->phases), truth->error};
 }

@@ -49,7 +49,7 @@ const tagPreciseEvent* Find_precise_event(const std::vector<tagPreciseEvent>& ev
 
 // The JST civil day of `jd` as the lists show it, rounded to the second:
 // a day count that two instants share exactly when their dates agree.
-// NaN and instants beyond 1e12 days all give the lowest long long.
+// NaN and instants beyond 1e9 days (Jst_Time's range) all give the lowest long long.
 long long Jst_day_number(double jd);
 
 // Whether `jd` lies within `sigma_s` seconds of a midnight in JST.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/julian_day.h"
+#include "engine/jst_time.h"
 #include "events/event_line.h"
 #include "events/event_names.h"
 #include "text/cp932.h"
@@ -21,22 +21,7 @@ std::string name_utf8(const tagPreciseEvent& event, Event_kind kind) {
 
 }  // namespace
 
-std::string Iso_jst_time(double jd) {
-  if (!(std::fabs(jd) < 1e9)) return "invalid";
-  // Rounded to the second first, so that 23:59:59.7 reads as the next day.
-  const double day_number = static_cast<double>(Jst_day_number(jd));
-  // Noon JST of that day carries its civil date.
-  const double noon = day_number - 0.375;
-  double y = 0, m = 0, d = 0, h = 0;
-  Calendar(noon, &y, &m, &d, &h, 1, kJstLongitude);
-  const double seconds_into_day =
-      std::nearbyint((jd + 0.875) * 86400.0) - day_number * 86400.0;
-  const int s = static_cast<int>(seconds_into_day);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.0f-%02.0f-%02.0fT%02d:%02d:%02d+09:00", y + 0.0, m, d, s / 3600, s / 60 % 60,
-                s % 60);
-  return text;
-}
+std::string Iso_jst_time(double jd) { return Jst_Iso_Text(jd); }
 
 std::string Precise_json_item(const tagPreciseEvent& event, Event_kind kind) {
   char sigma[32];

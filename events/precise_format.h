@@ -9,10 +9,9 @@
 
 enum class Event_kind { term, phase };
 
-// "2026-03-20T23:45:58+09:00": the JST civil date and time to the second in
-// the almanac's calendar (Julian before 1582-10-15), the year a plain signed
-// number ("-600-03-28T16:55:47+09:00"). "invalid" for NaN or a Julian day
-// beyond 1e9.
+// "2026-03-20T23:45:58+09:00": Jst_Iso_Text (engine/jst_time.h), the JST
+// civil date and time to the second in the almanac's calendar, "invalid" for
+// NaN or a Julian day beyond 1e9.
 std::string Iso_jst_time(double jd);
 
 // {"name": "春分", "time": "...", "traditional": "..." or null, "sigma_s": 3.4,

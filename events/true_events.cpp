@@ -65,6 +65,8 @@ namespace {
 struct Cache {
   std::mutex mutex;
   std::map<double, std::shared_ptr<const True_year_events>> years;
+  // Cleared years, kept so that references handed out stay valid.
+  std::vector<std::shared_ptr<const True_year_events>> retired;
 };
 
 Cache& cache() {
@@ -74,7 +76,7 @@ Cache& cache() {
 
 }  // namespace
 
-std::shared_ptr<const True_year_events> Cached_true_events(double year) {
+std::shared_ptr<const True_year_events> Shared_true_events(double year) {
   // NaN cannot be a key of an ordered map; its answer is an error anyway.
   if (std::isnan(year)) {
     static const auto not_a_year = std::make_shared<const True_year_events>(True_events_of_year(year));
@@ -92,8 +94,11 @@ std::shared_ptr<const True_year_events> Cached_true_events(double year) {
   return c.years.emplace(year, std::move(computed)).first->second;
 }
 
+const True_year_events& Cached_true_events(double year) { return *Shared_true_events(year); }
+
 void Clear_true_events_cache() {
   Cache& c = cache();
   const std::lock_guard<std::mutex> lock(c.mutex);
+  for (auto& [year, events] : c.years) c.retired.push_back(std::move(events));
   c.years.clear();
 }

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/instant.h"
+
 struct tagTrueEvent {
   double angle;      // target angle: a multiple of 15 (terms) or of 90 (phases)
   double jd;         // the true instant, Julian day (UT)
   double delta_t_s;  // ΔT at the instant, seconds, from the ephemeris library
   double sigma_s;    // one standard deviation of that ΔT, seconds
+
+  tagInstant instant() const { return Ut_Instant(jd); }
+  tagInstant instant_tt() const { return On_Scale(instant(), TimeScale::kTT, delta_t_s); }
 };
 
 struct True_year_events {
@@ -25,10 +30,14 @@ struct True_year_events {
 // Computes the year afresh.
 True_year_events True_events_of_year(double year);
 
-// The same, kept per year for the life of the process: a year is computed
-// once, later calls return the stored result, which stays valid as long as
-// the caller holds it. Any number of threads may ask at once.
-std::shared_ptr<const True_year_events> Cached_true_events(double year);
+// The same, kept per year: a year is computed once, later calls return the
+// stored result. Any number of threads may ask at once.
+std::shared_ptr<const True_year_events> Shared_true_events(double year);
 
-// Forgets every stored year (what callers hold stays valid).
+// The stored result by reference. It stays valid for the life of the
+// process: clearing the cache retires a year's result but never frees it.
+const True_year_events& Cached_true_events(double year);
+
+// Forgets every stored year: the next call computes it anew (what callers
+// hold stays valid).
 void Clear_true_events_cache();

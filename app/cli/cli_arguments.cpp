@@ -61,7 +61,7 @@ std::optional<CliDate> parse_cli_date(const std::string& text) {
     sign = text[pos] == '-' ? -1 : 1;
     ++pos;
   }
-  CliDate date;
+  CliDate date{};
   if (!read_digits(text, pos, 4, date.year) || !read_dash(text, pos) || !read_digits(text, pos, 2, date.month) ||
       !read_dash(text, pos) || !read_digits(text, pos, 2, date.day) || pos != text.size())
     return std::nullopt;

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/day_number.h"
+
 // A civil date as the user wrote it, in numbers. Whether it lies in the
 // accepted range is for the date entry to say, not the parser.
-struct CliDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
+using CliDate = tagCivilDate;
 
 // A place on the Earth for the rising and setting times.
 struct CliPlace {

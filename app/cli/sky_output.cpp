@@ -76,8 +76,7 @@ std::string year_icalendar_text(int year, std::time_t now, std::string& text) {
   if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
   const auto zassetsu = Zassetsu_Of_Year(year);
   if (!zassetsu) return cli_ephemeris_message("the seasonal days", True_Sky_Error());
-  const auto held = Cached_true_events(year);
-  const True_year_events& truth = *held;
+  const True_year_events& truth = Cached_true_events(year);
   if (!truth.error.empty()) return cli_ephemeris_message("the true instants of the year", truth.error);
   const NamedInstants terms = named(truth.terms, Term_name);
   const NamedInstants phases = named(truth.phases, Phase_name);

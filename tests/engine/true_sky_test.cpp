@@ -35,6 +35,20 @@ TEST(TrueSky, SunLongitudeAndElongationAreReducedAngles) {
   EXPECT_NEAR(True_Sun_Longitude(2451545.0), 280.37, 0.01);
 }
 
+// J2000.0 is 2000-01-01 12:00 TT, ΔT (63.8 s) before 12:00 UT; an instant
+// brings its scale along, and the positions read it.
+TEST(TrueSky, InstantsCarryTheirTimeScale) {
+  const tagInstant tt = Tt_Instant(2451545.0);
+  const tagInstant ut = To_Ut(tt);
+  EXPECT_EQ(ut.scale, TimeScale::kUT);
+  EXPECT_NEAR((tt.jd - ut.jd) * 86400.0, 63.8, 0.2);
+  EXPECT_NEAR((To_Tt(ut).jd - tt.jd) * 86400.0, 0.0, 1e-4);
+  EXPECT_EQ(To_Ut(ut), ut);
+  EXPECT_EQ(True_Sun_Longitude(tt), True_Sun_Longitude(ut.jd));
+  EXPECT_EQ(True_Moon_Elongation(ut), True_Moon_Elongation(ut.jd));
+  EXPECT_NEAR(True_Sun_Longitude(tt), 280.37, 0.01);
+}
+
 // Published instants, to the minute in JST. 春分 2026-03-20 23:46: the
 // National Astronomical Observatory of Japan, almanac summary for 2026
 // (暦要項, 令和8年). New moons 1989-01-08 04:22 and 2040-01-14 12:25: the

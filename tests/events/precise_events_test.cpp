@@ -165,8 +165,7 @@ TEST(PreciseText, ListLineSuffix) {
 TEST(TrueYear, InstantsOfSampleYearsPairWithTheTraditionalTables) {
   for (double year : {-666.0, 1582.0, 2026.0}) {
     SCOPED_TRACE(year);
-    const auto held = Cached_true_events(year);
-    const True_year_events& truth = *held;
+    const True_year_events& truth = Cached_true_events(year);
     ASSERT_TRUE(truth.error.empty()) << truth.error;
     const double first = first_midnight_of_year(year);
     const double end = first + kYearSpanDays + 1;
@@ -227,8 +226,7 @@ TEST(TrueYear, ListedInstantsAgreeWithTheLibraryWithinOneSecond) {
 }
 
 TEST(TrueYear, TheEquinoxOf2026) {
-  const auto held = Cached_true_events(2026);
-  const True_year_events& truth = *held;
+  const True_year_events& truth = Cached_true_events(2026);
   const tagTrueEvent* equinox = nullptr;
   for (const auto& t : truth.terms)
     if (t.angle == 0.0) equinox = &t;
@@ -243,8 +241,8 @@ TEST(TrueYear, BothListsOfAYearAsOneJsonObject) {
   const std::vector<tagEvent> phases = Phase_table(2026);
   const Precise_year year = Precise_events_of_year(2026, terms, phases);
   ASSERT_TRUE(year.error.empty()) << year.error;
-  EXPECT_EQ(year.terms.size(), Cached_true_events(2026)->terms.size());
-  EXPECT_EQ(year.phases.size(), Cached_true_events(2026)->phases.size());
+  EXPECT_EQ(year.terms.size(), Cached_true_events(2026).terms.size());
+  EXPECT_EQ(year.phases.size(), Cached_true_events(2026).phases.size());
   const std::string json = Precise_json_object(year);
   EXPECT_EQ(json, "{\"terms\": " + Precise_json_array(year.terms, Event_kind::term) +
                       ", \"phases\": " + Precise_json_array(year.phases, Event_kind::phase) + "}");
@@ -259,13 +257,14 @@ TEST(TrueYear, BothListsOfAYearAsOneJsonObject) {
 }
 
 TEST(TrueYear, CachedOnceForgottenOnRequest) {
-  const auto first = Cached_true_events(2000);
-  EXPECT_EQ(Cached_true_events(2000), first);
+  const True_year_events* first = &Cached_true_events(2000);
+  EXPECT_EQ(&Cached_true_events(2000), first);
+  EXPECT_EQ(Shared_true_events(2000).get(), first);
   const double equinox = first->terms.at(5).jd;
   Clear_true_events_cache();
   // What a caller holds outlives the cache's copy; the next call computes anew.
   EXPECT_EQ(first->terms.at(5).jd, equinox);
-  const auto again = Cached_true_events(2000);
+  const True_year_events* again = &Cached_true_events(2000);
   EXPECT_NE(again, first);
   EXPECT_EQ(again->terms.at(5).jd, equinox);
 }
@@ -278,7 +277,7 @@ TEST(TrueYear, FailuresAreReportedWithEmptyLists) {
     EXPECT_TRUE(result.phases.empty());
   }
   EXPECT_NE(True_events_of_year(5000.0).error.find("outside"), std::string::npos);
-  EXPECT_FALSE(Cached_true_events(std::nan(""))->error.empty());
+  EXPECT_FALSE(Cached_true_events(std::nan("")).error.empty());
 }
 
 }  // namespace

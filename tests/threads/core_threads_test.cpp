@@ -75,7 +75,7 @@ std::string year_events(const Question& q) {
 }
 
 std::string true_instants(const Question& q) {
-  const auto truth = Cached_true_events(q.year);
+  const auto truth = Shared_true_events(q.year);
   std::string out = truth->error + "|";
   for (const auto* list : {&truth->terms, &truth->phases})
     for (const tagTrueEvent& t : *list) out += number(t.jd) + number(t.delta_t_s) + ",";

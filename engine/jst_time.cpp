@@ -1,0 +1,72 @@
+#include "engine/jst_time.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/day_number.h"
+#include "engine/jst.h"
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kFarBeyondEveryCalendar = 1e9;  // days
+
+}  // namespace
+
+std::optional<tagJstTime> Jst_Time(double jd_ut) {
+  if (!(std::fabs(jd_ut) < kFarBeyondEveryCalendar)) return std::nullopt;
+  const double shown = std::nearbyint((jd_ut + kJstDayShift) * kSecondsPerDay);
+  const double day = std::floor(shown / kSecondsPerDay);
+  return tagJstTime{static_cast<std::int32_t>(day), static_cast<std::int32_t>(shown - day * kSecondsPerDay)};
+}
+
+std::int32_t Jst_Clock(double jd_ut, std::int32_t unit) {
+  const double jst = jd_ut + kJstDayShift;
+  const long long units_per_day = 86400 / unit;
+  long long units = std::llround((jst - std::floor(jst)) * static_cast<double>(units_per_day));
+  if (units >= units_per_day) units = units_per_day - 1;  // a time just before midnight stays on its day
+  return static_cast<std::int32_t>(units * unit);
+}
+
+std::string Jst_Iso_Text(double jd_ut) {
+  const std::optional<tagJstTime> t = Jst_Time(jd_ut);
+  if (!t) return "invalid";
+  const tagCivilDate d = Civil_Date(t->day);
+  char text[64];
+  std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d+09:00", d.year, d.month, d.day, t->second / 3600,
+                t->second / 60 % 60, t->second % 60);
+  return text;
+}
+
+std::string Jst_Slash_Text(double jd_ut) {
+  const std::optional<tagJstTime> t = Jst_Time(jd_ut);
+  if (!t) return "--";
+  const tagCivilDate d = Civil_Date(t->day);
+  char text[64];
+  std::snprintf(text, sizeof text, "%4d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, t->second / 3600,
+                t->second / 60 % 60, t->second % 60);
+  return text;
+}
+
+std::string Jst_Clock_Text(double jd_ut) {
+  const std::int32_t s = Jst_Clock(jd_ut);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return text;
+}
+
+std::string Jst_Minute_Text(double jd_ut) {
+  if (!(std::fabs(jd_ut) < kFarBeyondEveryCalendar)) return "--:--";
+  const std::int32_t s = Jst_Clock(jd_ut, 60);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", s / 3600, s / 60 % 60);
+  return text;
+}
+
+std::string Civil_Date_Text(std::int32_t day) { return Civil_Date_Text(Civil_Date(day)); }
+
+std::string Civil_Date_Text(const tagCivilDate& d) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}

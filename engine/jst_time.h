@@ -1,0 +1,47 @@
+// Instants as Japan Standard Time shows them, and their texts: the one family
+// of formatters for JST dates and times (UTF-8 and CP932 alike: digits only).
+//
+// Two roundings, each for its use:
+//   Jst_Time   the nearest second, carried into the next day: 23:59:59.6 on
+//              the 1st is 00:00:00 on the 2nd (dates and times of events).
+//   Jst_Clock  the nearest second (or minute) but kept on the day that holds
+//              the instant: 23:59:59.6 reads 23:59:59 (a day's rise and set
+//              times, which belong to their day).
+// Days are day numbers (engine/day_number.h); their civil dates follow the
+// almanac's calendar, Julian before 1582-10-15.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct tagJstTime {
+  std::int32_t day;     // day number of the JST date
+  std::int32_t second;  // seconds since 00:00 JST, 0 to 86399
+};
+
+// The instant to the nearest second, carried into the next day; none for NaN
+// or a Julian day beyond 1e9 (far outside every calendar).
+std::optional<tagJstTime> Jst_Time(double jd_ut);
+
+// Seconds since 00:00 JST of the day holding `jd_ut`, rounded to the nearest
+// multiple of `unit` seconds (1 or 60) but never past the day's last one.
+std::int32_t Jst_Clock(double jd_ut, std::int32_t unit = 1);
+
+// "2026-03-20T23:45:58+09:00" (year a plain signed number: "-600-03-28T..."),
+// or "invalid" where Jst_Time has none.
+std::string Jst_Iso_Text(double jd_ut);
+
+// "2026/03/20 23:45:58", the year in at least four characters, or "--".
+std::string Jst_Slash_Text(double jd_ut);
+
+// "23:45:58" and "23:46" of Jst_Clock; "--:--" for the minutes of an instant
+// beyond 1e9 days.
+std::string Jst_Clock_Text(double jd_ut);
+std::string Jst_Minute_Text(double jd_ut);
+
+// "1582-06-21" of a day number or of a date as written; the year unpadded
+// (-525-09-29).
+std::string Civil_Date_Text(std::int32_t day);
+struct tagCivilDate;
+std::string Civil_Date_Text(const tagCivilDate& date);
