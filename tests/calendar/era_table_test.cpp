@@ -28,7 +28,7 @@ std::int32_t civil_day(const std::string& text) {
 
 TEST(EraTable, MatchesTheEraFacts) {
   const auto rows = reference::read("era-starts.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "era-starts.tsv");
+  REQUIRE_REFERENCE(rows, "era-starts.tsv");
   ASSERT_EQ(rows->size(), static_cast<std::size_t>(kEraCount));
   for (int i = 0; i < kEraCount; ++i) {
     const reference::Row& r = (*rows)[i];

@@ -105,7 +105,7 @@ TEST(HistoryTable, EveryTextFitsItsField) {
 
 TEST(HistoryTable, EqualsTheReferenceFacts) {
   const auto rows = reference::read("history-years.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "history-years.tsv");
+  REQUIRE_REFERENCE(rows, "history-years.tsv");
   ASSERT_EQ(rows->size() + 1, static_cast<std::size_t>(kHistoryCount));
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const reference::Row& r = (*rows)[i];
@@ -142,7 +142,7 @@ TEST(Tennou3, NamesTakeTheirTitleInParentheses) {
 
 TEST(Tennou3, EqualsTheReferenceFacts) {
   const auto rows = reference::read("emperors-before-507.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "emperors-before-507.tsv");
+  REQUIRE_REFERENCE(rows, "emperors-before-507.tsv");
   ASSERT_EQ(rows->size(), static_cast<std::size_t>(kTennou3Count));
   for (int i = 0; i < kTennou3Count; ++i) {
     EXPECT_EQ(reference::to_cp932((*rows)[i][1]), Tennou3[i].name) << "row " << i;

@@ -96,7 +96,7 @@ TEST(KyuurekiTable, EveryYearHasAFirstMonthAndItsMonthsInOrder) {
 
 TEST(KyuurekiTable, EqualsTheReferenceFacts) {
   const auto rows = reference::read("kyuureki-months.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "kyuureki-months.tsv");
+  REQUIRE_REFERENCE(rows, "kyuureki-months.tsv");
   ASSERT_EQ(rows->size(), Kyuureki.size());
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const reference::Row& r = (*rows)[i];

@@ -98,12 +98,33 @@ TEST(WarekiLine, TheWorkedExampleOf2000_01_01) {
   EXPECT_STREQ(m_nen_kanshi, "庚辰");
 }
 
-TEST(WarekiLine, ALeapMonthIsMarked) {
-  line_for(2023, 3, 22);
-  EXPECT_STREQ(m_uruu1, "閏");
-  EXPECT_STREQ(m_tsuki1, "2");
-  EXPECT_STREQ(m_hi1, "1");
-  EXPECT_STREQ(m_rokuyou1, "友引");
+// The leap mark, month, day and rokuyou of days around leap months. 1947's
+// leap month follows the second month: 1947-03-23 to 04-20 holds no middle
+// solar term (春分 03-21, 穀雨 04-21, the day the third month begins).
+TEST(WarekiLine, LeapMonthsAreMarked) {
+  struct Case {
+    int year, month, day;
+    const char* leap_mark;
+    const char* lunar_month;
+    const char* lunar_day;
+    const char* rokuyou;
+  };
+  const Case cases[] = {
+      {2023, 3, 22, "閏", "2", "1", "友引"},
+      {1947, 3, 22, "　", "2", "30", "先勝"},
+      {1947, 3, 23, "閏", "2", "1", "友引"},
+      {1947, 4, 20, "閏", "2", "29", "赤口"},
+      {1947, 4, 21, "　", "3", "1", "先負"},
+      {1947, 5, 20, "　", "4", "1", "仏滅"},
+  };
+  for (const Case& c : cases) {
+    line_for(c.year, c.month, c.day);
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    EXPECT_STREQ(m_uruu1, c.leap_mark);
+    EXPECT_STREQ(m_tsuki1, c.lunar_month);
+    EXPECT_STREQ(m_hi1, c.lunar_day);
+    EXPECT_STREQ(m_rokuyou1, c.rokuyou);
+  }
 }
 
 TEST(WarekiLine, NewYearsDayOf2024) {
