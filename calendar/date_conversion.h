@@ -40,8 +40,8 @@ enum class DateRefusal {
   kMonthOutOfRange,    // months are 1 to 12
   kDayOutOfRange,      // the month has `limit` days
   kMissingMeijiDays,   // 明治5年12月3日 to 30日 never existed
-  kLunarYearOutside,   // the month table holds the lunar years -666 to 2050
-  kPastAlmanac,        // the civil date lies after 2050-12-31
+  kLunarYearOutside,   // the month table holds the lunar years kYearRange
+  kPastAlmanac,        // the civil date lies after the last day of kYearRange
 };
 
 struct tagDateConversion {

@@ -11,9 +11,17 @@
 //   cmake --build build --target make_calendar_tables
 //   build/tools/make_calendar_tables data calendar/tables
 //
+// The facts run to 2050. The months of the lunar years 2051 to 2100 (and the
+// New Year of 2101, which ends the last of them) are computed from the true
+// Sun and Moon by the rules of the modern old calendar (calendar/sky_months),
+// in Japan Standard Time; the years 2051 to 2100 carry on the era and the
+// reign in force at the end of the facts.
+//
 // Every fact is checked before anything is written: the month table must be a
 // gapless run of 29- and 30-day months with one New Year in each civil year,
-// and each text must fit its field in Shift_JIS (code page 932) with its NUL.
+// the computed months must agree with the facts in the last lunar year they
+// share, and each text must fit its field in Shift_JIS (code page 932) with
+// its NUL.
 // The output is UTF-8 source; the program's compile options store it as CP932.
 
 #include <algorithm>
@@ -27,6 +35,8 @@
 #include <vector>
 
 #include "calendar/day_number.h"
+#include "calendar/sky_months.h"
+#include "engine/true_sky.h"
 #include "text/cp932.h"
 
 namespace {
@@ -37,6 +47,13 @@ namespace {
 }
 
 using Row = std::vector<std::string>;
+
+// The last year of the facts, and of the almanac: the months and years
+// between them are computed.
+constexpr int kLastFactYear = 2050;
+constexpr int kLastYear = 2100;
+// The reference month table holds this many months.
+constexpr std::size_t kFactMonths = 33605;
 
 // Data lines of a tab-separated file whose header must read `header`.
 std::vector<Row> read_tsv(const std::string& path, const std::string& header) {
@@ -113,17 +130,55 @@ std::vector<Month> read_months(const std::string& dir) {
     m.first_day = Day_Number(m.year, m.month, m.day);
     months.push_back(m);
   }
+  if (months.size() != kFactMonths)
+    fail("expected " + std::to_string(kFactMonths) + " months, found " + std::to_string(months.size()));
   return months;
+}
+
+// The months of the lunar years after the facts, from the sky, and the New
+// Year's month that ends the last of them. The sky must give the facts' own
+// last lunar year first, month for month.
+void extend_months(std::vector<Month>& months) {
+  auto sky_year = [](int year) {
+    const tagSkyLunarYear y = Sky_Lunar_Year(year);
+    if (!y.found) fail("the months of " + std::to_string(year) + " could not be computed: " + True_Sky_Error());
+    return y;
+  };
+  const tagSkyLunarYear shared = sky_year(kLastFactYear);
+  std::size_t first = months.size() - 1;
+  while (first > 0 && months[first].flag != 1) --first;
+  if (months.size() - first != shared.months.size()) fail("the sky's months of 2050 are not the facts'");
+  for (std::size_t k = 0; k < shared.months.size(); ++k) {
+    const Month& m = months[first + k];
+    const tagSkyMonth& s = shared.months[k];
+    if (m.first_day != s.first_day || m.lunar_month != s.lunar_month || (m.flag == 2) != s.leap)
+      fail("the sky's months of 2050 are not the facts' at serial " + std::to_string(m.serial));
+  }
+  auto append = [&](std::int32_t first_day, int flag, int lunar_month) {
+    const tagCivilDate d = Civil_Date(first_day);
+    months.push_back({static_cast<int>(months.size()) + 1, d.year, d.month, d.day, flag, lunar_month, first_day});
+  };
+  std::int32_t next = shared.next_first_day;
+  for (int year = kLastFactYear + 1; year <= kLastYear; ++year) {
+    const tagSkyLunarYear y = sky_year(year);
+    if (y.months.front().first_day != next) fail(std::to_string(year) + " does not begin where the year before ends");
+    for (std::size_t k = 0; k < y.months.size(); ++k)
+      append(y.months[k].first_day, k == 0 ? 1 : y.months[k].leap ? 2 : 0, y.months[k].lunar_month);
+    next = y.next_first_day;
+  }
+  append(next, 1, 1);
+  True_Sky_Close();
 }
 
 // Checks the months and writes one line per lunar year: first day, the month
 // the leap month follows (0 for none), and the month lengths.
 std::string kyuureki_years_source(const std::vector<Month>& months) {
-  if (months.size() != 33605) fail("expected 33605 months, found " + std::to_string(months.size()));
   std::string out = std::string(kNotice) +
                     "//\n// One lunar year a line: civil first day, the month its leap month follows\n"
                     "// (0: none), and the lengths of its months ('1' 30 days, '0' 29 days, '-' the\n"
-                    "// table's last month, whose length is not known).\n";
+                    "// table's last month, whose length is not known). The lunar years from 2051\n"
+                    "// are computed from the true Sun and Moon; the last line is the first month\n"
+                    "// of 2101 alone, which ends the lunar year 2100.\n";
   int expected_year = -666;
   for (std::size_t i = 0; i < months.size();) {
     const Month& first = months[i];
@@ -152,11 +207,12 @@ std::string kyuureki_years_source(const std::vector<Month>& months) {
         fail("serial " + std::to_string(m.serial) + ": month of " + std::to_string(length) + " days");
       lengths += length == 30 ? '1' : '0';
     }
-    if (number != 12) fail("lunar year " + std::to_string(first.year) + " has no twelfth month");
+    const bool table_end = i == months.size() && lengths == "-";
+    if (number != 12 && !table_end) fail("lunar year " + std::to_string(first.year) + " has no twelfth month");
     out += "{" + std::to_string(first.year) + ", " + std::to_string(first.month) + ", " +
            std::to_string(first.day) + ", " + std::to_string(leap) + ", \"" + lengths + "\"},\n";
   }
-  if (expected_year != 2051) fail("the lunar years do not run to 2050");
+  if (expected_year != kLastYear + 2) fail("the lunar years do not run to " + std::to_string(kLastYear));
   return out;
 }
 
@@ -170,11 +226,32 @@ std::string history_record(const Row& r, const std::string& year) {
   return out + "},\n";
 }
 
-std::string history_table_source(const std::string& dir) {
-  const std::vector<Row> rows = read_tsv(
+std::vector<Row> read_history(const std::string& dir) {
+  std::vector<Row> rows = read_tsv(
       dir + "/history-years.tsv",
       "year\tjidai\tgengou\tgengou_yomi\tgengou_year\ttennou\ttennou_yomi\ttennou_year\tkan\tshi");
   if (rows.size() != 1549) fail("expected 1549 years, found " + std::to_string(rows.size()));
+  if (to_int(rows.back()[0]) != kLastFactYear) fail("the years do not run to " + std::to_string(kLastFactYear));
+  // The era and the reign in force at the end of the facts run on: no other
+  // has been proclaimed.
+  static const char* const kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+  static const char* const kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+  const Row last = rows.back();
+  if (kStems[(kLastFactYear + 6) % 10] != last[8] || kBranches[(kLastFactYear + 8) % 12] != last[9])
+    fail("the stem and branch of the last year are not the rule's");
+  for (int year = kLastFactYear + 1; year <= kLastYear; ++year) {
+    Row r = last;
+    r[0] = std::to_string(year);
+    r[4] = std::to_string(to_int(last[4]) + year - kLastFactYear);
+    r[7] = std::to_string(to_int(last[7]) + year - kLastFactYear);
+    r[8] = kStems[(year + 6) % 10];
+    r[9] = kBranches[(year + 8) % 12];
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+std::string history_table_source(const std::vector<Row>& rows) {
   std::string out = std::string(kNotice) +
                     "\n#include \"calendar/tables/history_table.h\"\n\n"
                     "const tagHistory History_table[kHistoryCount] = {\n";
@@ -187,7 +264,7 @@ std::string history_table_source(const std::string& dir) {
     previous = year;
     out += history_record(r, r[0]);
   }
-  if (previous != 2050) fail("the years do not run to 2050");
+  if (previous != kLastYear) fail("the years do not run to " + std::to_string(kLastYear));
   out += "    // End record: a copy of the last year.\n" + history_record(rows.back(), "-1") + "};\n";
   return out;
 }
@@ -275,8 +352,6 @@ struct Era {
   std::int32_t last_day = 0;
 };
 
-// The last year of the almanac; the era in force then runs on to its end.
-constexpr int kLastYear = 2050;
 // From 1873 era years are Gregorian years.
 constexpr int kFirstGregorianYear = 1873;
 
@@ -439,13 +514,12 @@ int main(int argc, char** argv) {
   const std::string reference = argv[1];
   const std::string output = argv[2];
   // Build every text first, so that a fault in the facts leaves the tables alone.
-  const std::vector<Month> months = read_months(reference);
+  std::vector<Month> months = read_months(reference);
+  extend_months(months);
   const std::string years = kyuureki_years_source(months);
-  const std::string history = history_table_source(reference);
+  const std::vector<Row> history_rows = read_history(reference);
+  const std::string history = history_table_source(history_rows);
   const std::string tennou = tennou3_source(reference);
-  const std::vector<Row> history_rows = read_tsv(
-      reference + "/history-years.tsv",
-      "year\tjidai\tgengou\tgengou_yomi\tgengou_year\ttennou\ttennou_yomi\ttennou_year\tkan\tshi");
   const std::string eras =
       era_table_source(read_eras(reference, months, history_rows), read_reigns(reference, history_rows));
   write_file(output + "/kyuureki_years.inc", years);

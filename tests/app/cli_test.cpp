@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, CliMatchesWindow, ::testing::ValuesIn(kDates),
 TEST(CliCore, TextAndJsonOfTheCoreAreWhatTheWindowShows) {
   const CliDate dates[] = {{-666, 1, 1},  {-666, 2, 5},  {-666, 2, 6},  {0, 1, 1},     {794, 11, 8},
                            {1000, 6, 30}, {1582, 10, 4}, {1582, 10, 15}, {1873, 1, 1},  {2023, 4, 19},
-                           {2024, 1, 5},  {2024, 2, 29}, {2050, 1, 1},  {2050, 12, 31}};
+                           {2024, 1, 5},  {2024, 2, 29}, {2050, 1, 1},  {2050, 12, 31}, {2051, 2, 11}, {2100, 12, 31}};
   for (const CliDate& d : dates) {
     show_in_window(d);
     const AlmanacView window = read_almanac_view();
@@ -250,7 +250,7 @@ TEST(CliOutput, HelpNamesEveryOption) {
   const CliRun run = run_cli({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2050", "Japan Standard Time",
+  for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2100", "Japan Standard Time",
                            "--precise", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   // Every written form, and the seasonal days' note, in the terminal's UTF-8.
@@ -295,7 +295,7 @@ TEST_P(CliRefuses, WithStatusTwoAndOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, CliRefuses,
     ::testing::Values(
-        BadInput{{"2023/04/19"}, {"malformed date \"2023/04/19\"", "Y-M-D", "-666 to 2050", "1 to 12", "1 to 31"}},
+        BadInput{{"2023/04/19"}, {"malformed date \"2023/04/19\"", "Y-M-D", "-666 to 2100", "1 to 12", "1 to 31"}},
         BadInput{{"2023-04"}, {"malformed date \"2023-04\"", "Y-M-D"}},
         BadInput{{"12023-4-19"}, {"malformed date \"12023-4-19\"", "1 to 4 digits"}},
         BadInput{{"2023-004-19"}, {"malformed date", "1 or 2 digits"}},
@@ -304,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"2023-0-1"}, {"month 0", "1 to 12"}},
         BadInput{{"2023-04-32"}, {"day 32", "1 to 31"}},
         BadInput{{"2023-04-00"}, {"day 0", "1 to 31"}},
-        BadInput{{"2051-01-01"}, {"year 2051", "-666 to 2050"}},
-        BadInput{{"-667-12-31"}, {"year -667", "-666 to 2050"}},
+        BadInput{{"2101-01-01"}, {"year 2101", "-666 to 2100"}},
+        BadInput{{"-667-12-31"}, {"year -667", "-666 to 2100"}},
         BadInput{{"--xml"}, {"unknown option \"--xml\"", "--json", "--png FILE", "--help"}},
         BadInput{{"2023-04-19", "-j"}, {"unknown option \"-j\""}},
         BadInput{{"2023-04-19", "--png"}, {"--png needs a FILE"}},
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     WrittenDates, CliRefuses,
     ::testing::Values(BadInput{{utf8(u8"元亀5年8月1日")}, {utf8(u8"元亀 has years 1 to 4, not 5")}},
                       BadInput{{utf8(u8"明治5年12月3日")}, {"never existed", "1872-12-31"}},
-                      BadInput{{utf8(u8"旧暦2051年1月1日")}, {"lunar year 2051", "-666 to 2050"}},
+                      BadInput{{utf8(u8"旧暦2101年1月1日")}, {"lunar year 2101", "-666 to 2100"}},
                       BadInput{{utf8(u8"令和2年2月30日")}, {"has 29 days"}},
                       BadInput{{utf8(u8"天正10年閏6月2日")}, {"leap month"}},
                       BadInput{{utf8(u8"天保十年")}, {utf8(u8"date \"天保十年\""), "cannot read the date"}},
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliDays, TheDaysBesideTheMissingOnesAreShown) {
   for (const char* day : {"1500-02-29", "2024-02-29", "2023-02-28", "1582-10-04", "1582-10-15", "1600-02-29",
-                          "2000-02-29", "2023-04-30", "2050-12-31"}) {
+                          "2000-02-29", "2023-04-30", "2050-12-31", "2100-12-31"}) {
     const CliRun run = run_cli({day, "--json"});
     ASSERT_EQ(run.status, 0) << day << ": " << run.err;
     AlmanacView json;

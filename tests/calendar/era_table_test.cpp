@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         EraEnd{"元中", 1384, 1392, {1392, 11, 18}}, EraEnd{"明徳", 1390, 1394, {1394, 8, 1}},
         // Gregorian years from 1873; 令和 runs on to the almanac's last day.
         EraEnd{"明治", 1868, 1912, {1912, 7, 29}}, EraEnd{"昭和", 1926, 1989, {1989, 1, 7}},
-        EraEnd{"令和", 2019, 2050, {2050, 12, 31}}));
+        EraEnd{"令和", 2019, 2100, {2100, 12, 31}}));
 
 // Every year the history table names after an era lies within that era's
 // years and carries its count.

@@ -149,10 +149,10 @@ TEST(WarekiLine, TheLongestLineIs82Bytes) {
 }
 
 TEST(WarekiLine, EmptyLabelsLeaveTheirWidthsInSpaces) {
-  // Early 2051 lies in the table's last month, whose year no table names.
-  const std::string line = line_for(2051, 1, 20);
+  // 2101-01-30 lies in the table's last month, whose year no table names.
+  const std::string line = line_for(2101, 1, 30);
   EXPECT_EQ(line.substr(0, 18), std::string(18, ' '));
-  EXPECT_EQ(line.substr(18, 4), "辛未");
+  EXPECT_EQ(line.substr(18, 4), "辛酉");
   EXPECT_EQ(line.substr(22, 18), std::string(18, ' '));
   EXPECT_EQ(line.substr(40, 2), "　");
   EXPECT_EQ(line.size(), 76u);
