@@ -13,6 +13,8 @@
 #include "events/year_events.h"
 
 struct tagAlmanac {
+  // The reading of 2033 the almanac was made with.
+  tagCalendarOptions options;
   // The date asked for, as the date entry holds it (astronomical year).
   double year;
   double month;
@@ -40,7 +42,7 @@ struct tagAlmanac {
 // The almanac of the civil date. Whole years' tables and grids are kept for
 // the last few years asked, so asking again for a date of the same years
 // costs only the line. Reads the month table as far as History_max allows.
-tagAlmanac Almanac_For_Date(double year, double month, double day);
+tagAlmanac Almanac_For_Date(double year, double month, double day, const tagCalendarOptions& options = {});
 
 // The tables of one year as Almanac_For_Date keeps them.
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year);

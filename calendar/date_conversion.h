@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calendar/accepted_ranges.h"
+#include "calendar/calendar_options.h"
 #include "calendar/day_number.h"
 
 // Which table a written date counts its years in.
@@ -60,7 +61,9 @@ struct tagDateConversion {
 };
 
 // The civil date of a written date, or the refusal that names why there is none.
-tagDateConversion Convert_Written_Date(const tagWrittenDate& written);
+// The options choose the reading of 2033 (旧暦2033年閏11月1日 exists only
+// under Leap2033::kEleventh).
+tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options = {});
 
 // An old-calendar date by lunar year.
 struct tagOldCalendarDate {
@@ -71,7 +74,7 @@ struct tagOldCalendarDate {
   int day = 0;
 };
 
-tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil);
+tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil, const tagCalendarOptions& options = {});
 
 // The last day of the almanac's civil range: later dates are refused.
 inline constexpr std::int32_t kAlmanacLastDay = Day_Number(kYearRange.high, 12, 31);

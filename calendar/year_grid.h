@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calendar/calendar_options.h"
 #include "events/event_tables.h"
 
 inline constexpr int kGridColumns = 39;
@@ -33,7 +34,8 @@ tagYearGrid Year_Grid_Empty_Value();
 
 // The lunar year whose first month is Kyuureki[first], its days marked from
 // `phases` and `terms`, the tables of the civil year in which it begins.
-tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms);
+tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms,
+                            const tagCalendarOptions& options = {});
 
 // The grid the year view shows.
 extern char nichiji[kGridColumns][kGridRows][kGridCellBytes];

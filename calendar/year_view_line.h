@@ -27,7 +27,8 @@ struct tagYearViewLine {
 // The line for the selected civil year `year` and the date found by
 // Kyuureki_Search. A date with no containing month leaves the leap mark,
 // lunar month, lunar day and rokuyou blank.
-tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);
+tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                               const tagCalendarOptions& options = {});
 
 // The texts of the line, rewritten by every Wareki_Line_Text.
 extern char m_uruu1[10];       // "閏" in a leap month, otherwise the ideographic space
@@ -40,4 +41,5 @@ extern char m_28shuku1[10];    // lunar mansion
 extern char m_nen_kanshi[10];  // the stem and branch of the year that names the date (Year_Name_Year)
 
 // Copies the texts of Year_View_Line into the globals above and returns the line.
-std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);
+std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                             const tagCalendarOptions& options = {});
