@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_options.h"
+
 // A civil date as the user wrote it, in numbers. Whether it lies in the
 // accepted range is for the date entry to say, not the parser.
 struct CliDate {
@@ -30,6 +32,7 @@ struct CliRequest {
   std::string png_file;   // empty: no picture
   std::string ics_file;   // empty: no iCalendar file
   std::optional<CliPlace> place;  // none: the almanac's own observer
+  tagCalendarOptions options;     // --leap-2033
   bool help = false;
   bool version = false;
 };

@@ -19,6 +19,7 @@
 #include "app/cli/text_output.h"
 #include "app/cli/window_view.h"
 #include "app/date_entry.h"
+#include "app/leap_2033_selector.h"
 #include "app/selected_date.h"
 #include "calendar/almanac.h"
 #include "calendar/date_text.h"
@@ -72,9 +73,10 @@ std::vector<std::string> list_items_utf8(const WSClist* list) {
 
 // The window, driven as a user does: type the date, press 和暦表示, and let
 // the drawing area draw again.
-void show_in_window(const CliDate& date) {
+void show_in_window(const CliDate& date, const tagCalendarOptions& options = {}) {
   build_main_window_once();
   probe_process_events();  // first display: draw fills the fields with today
+  Show_Leap_2033_Reading(options.leap_2033);
   probe_type_into(newvifi_000, std::to_string(date.year));
   probe_type_into(newvifi_001, std::to_string(date.month));
   probe_type_into(newvifi_003, std::to_string(date.day));
@@ -319,7 +321,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--at", "0x10,5"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--at"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--ics"}, {"--ics needs a FILE"}},
-        BadInput{{"-5-01-01", "--ics", "/tmp/sorafumi-never-written.ics"}, {"year -5", "no years before 1"}}));
+        BadInput{{"-5-01-01", "--ics", "/tmp/sorafumi-never-written.ics"}, {"year -5", "no years before 1"}},
+        BadInput{{"2033-12-22", "--leap-2033", "8"}, {"--leap-2033 needs 7, 11 or 1", "not \"8\""}},
+        BadInput{{"2033-12-22", "--leap-2033", "07"}, {"--leap-2033 needs 7, 11 or 1"}},
+        BadInput{{"2033-12-22", "--leap-2033"}, {"--leap-2033 needs 7, 11 or 1"}},
+        BadInput{{utf8(u8"旧暦2033年閏11月1日")}, {"its leap month is"}},
+        BadInput{{utf8(u8"旧暦2033年閏11月1日"), "--leap-2033", "1"}, {"has no leap month"}}));
+
+// The reading of 2033-34 chooses the line, the JSON and the conversion.
+TEST(CliLeap2033, TheChosenReadingIsShownAndNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* leap_key;   // "leap_2033": N in the JSON
+    const char8_t* month;   // the leap mark and month of the line
+  };
+  const Case cases[] = {
+      {{"2033-12-22", "--json"}, "\"leap_2033\": 7", u8"　 11     1"},
+      {{"2033-12-22", "--json", "--leap-2033", "11"}, "\"leap_2033\": 11", u8"閏 11     1"},
+      {{"2033-12-22", "--json", "--leap-2033", "1"}, "\"leap_2033\": 1", u8"　 12     1"},
+      {{utf8(u8"旧暦2033年閏11月1日"), "--json", "--leap-2033", "11"}, "\"leap_2033\": 11", u8"閏 11     1"},
+      {{utf8(u8"旧暦2034年閏1月1日"), "--leap-2033", "1", "--json"}, "\"leap_2033\": 1", u8"閏  1     1"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = run_cli(c.args);
+    ASSERT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+    EXPECT_NE(run.out.find(c.leap_key), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(utf8(c.month)), std::string::npos) << c.args[0] << "\n" << run.out.substr(0, 200);
+  }
+}
+
+// The picture follows the reading too: the grid of 2033 under 閏11月 is the
+// window's grid under it.
+TEST(CliLeap2033, ThePictureFollowsTheReading) {
+  const std::string file = ::testing::TempDir() + "sorafumi-cli-leap.png";
+  std::remove(file.c_str());
+  const CliRun run = run_cli({"2033-12-22", "--png", file, "--leap-2033", "11"}, true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Picture png = read_png_file(file);
+  show_in_window({2033, 12, 22}, {Leap2033::kEleventh});
+  EXPECT_TRUE(png.rgb == drawing_area_picture().rgb) << "the PNG differs from the window's grid under 閏11月";
+  show_in_window({2033, 12, 22}, {Leap2033::kSeventh});
+  EXPECT_FALSE(png.rgb == drawing_area_picture().rgb) << "the reading changed nothing in the grid";
+  std::remove(file.c_str());
+}
 
 // Days the calendar does not have are refused, naming the month's days; the
 // days next to them are not.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/grid_layout.h"
+#include "app/leap_2033_selector.h"
+#include "app/toolkit/settings.h"
+#include "app/views/calendar_choice.h"
 #include "app/window_strip.h"
 #include "calendar/year_view_line.h"
 #include "grid_screen.h"
@@ -267,6 +270,45 @@ TEST_F(WindowStripTest, TheYearViewLineFitsItsListForEveryEra) {
     type_date(year, u8"12", u8"31");
     redraw_area();
     EXPECT_EQ(probe_horizontal_scroll_maximum(newlist_000), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The selector at the strip's right end takes the next reading of 2033-34 at
+// each press: the line, the grid and the conversion follow, and the choice is
+// remembered for the next run.
+TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
+  const ProbeRect r = probe_geometry(newvbtn_021);
+  const ProbeRect almanac = probe_geometry(newvbtn_020);
+  EXPECT_GE(r.x, almanac.x + almanac.width);
+  EXPECT_LE(r.x + r.width, 995);
+  EXPECT_LE(r.width, 120);
+
+  type_date(u8"2033", u8"12", u8"22");
+  Show_Leap_2033_Reading(Leap2033::kSeventh);
+  probe_click(newvbtn_004);
+  struct Step {
+    const char8_t* label;
+    const char* setting;
+    const char* leap_mark;
+    const char* month;
+  };
+  const Step steps[] = {
+      {u8"2033閏11月", "11", "閏", "11"},
+      {u8"2034閏1月", "1", "　", "12"},
+      {u8"2033閏7月", "7", "　", "11"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.setting);
+    probe_click(newvbtn_021);
+    EXPECT_EQ(probe_shown_text(newvbtn_021), utf8(s.label));
+    EXPECT_EQ(toolkit_setting("leap_2033", ""), s.setting);
+    EXPECT_EQ(Window_Calendar_Options().leap_2033, Leap_2033_From_Text(s.setting));
+    EXPECT_STREQ(m_uruu1, s.leap_mark);
+    EXPECT_STREQ(m_tsuki1, s.month);
   }
 }
 
