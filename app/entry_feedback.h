@@ -19,7 +19,7 @@ struct tagFieldReading {
 };
 
 // The sentence that explains why a field was refused; empty when it was taken.
-// 「2051年は範囲外です（-666年から2050年まで）」
+// 「2101年は範囲外です（-666年から2100年まで）」
 std::string Field_Message(const tagFieldReading& reading);
 
 // The sentence for a date the calendar reads as another day, e.g.

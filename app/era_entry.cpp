@@ -5,6 +5,7 @@
 #include "app/date_entry.h"
 #include "app/entry_feedback.h"
 #include "app/procedures.h"
+#include "app/views/calendar_choice.h"
 #include "app/widgets.h"
 #include "calendar/date_text.h"
 #include "calendar/date_text_messages.h"
@@ -17,7 +18,7 @@ constexpr const char* kRefusedFrame = "#ff0000";
 
 void convert_era_date(WSCbase* w) {
   const std::string text = newvifi_018->getProperty(WSNlabelString()).text();
-  const tagDateConversion c = Convert_Date_Text_Cp932(text);
+  const tagDateConversion c = Convert_Date_Text_Cp932(text, Window_Calendar_Options());
   if (c.refusal != DateRefusal::kNone) {
     newvifi_018->setPropertyV(WSNframeColor(), kRefusedFrame);
     // Kept through the timer's redraws until a date field changes.

@@ -2,6 +2,7 @@
 
 #include "app/adapters/grid_records.h"
 #include "app/selected_date.h"
+#include "app/views/calendar_choice.h"
 
 std::string Grid_Title_Text() { return Grid_Title_Text(year_g); }
 
@@ -10,5 +11,5 @@ const char* Grid_Calendar_Text() { return Grid_Calendar_Text(year_g); }
 std::vector<tagGridText> Grid_Layout() { return Grid_Layout(Year_Grid_Shown(), year_g); }
 
 bool Grid_Selected_Day_Frame(tagGridFrame& frame) {
-  return Grid_Day_Frame(Grid_Cell_Of_Date(year_g, month_g, day_g), frame);
+  return Grid_Day_Frame(Grid_Cell_Of_Date(year_g, month_g, day_g, Window_Calendar_Options()), frame);
 }

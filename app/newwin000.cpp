@@ -2,6 +2,7 @@
 // their properties in this order.
 #include "app/almanac_window.h"
 #include "app/era_entry.h"
+#include "app/leap_2033_selector.h"
 #include "app/procedures.h"
 #include "app/startup.h"
 #include "app/widgets.h"
@@ -123,6 +124,7 @@ void make_strip(WSCbase* parent) {
   newvlab_014->setPropertyV(WSNname(), "newvlab_014");
   newvlab_014->setPropertyV(WSNvis(), uchar{1});
   place(newvlab_014, kMessageLine);
+  Make_Leap_2033_Selector(parent);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void wareki(WSCbase* w);
 void timerHandler(unsigned char, void* data);
 
 // The buttons of the strip below the grid: each writes its date into the
-// fields and then runs wareki. A step past -666-01-01 or 2050-12-31 is
+// fields and then runs wareki. A step past -666-01-01 or 2100-12-31 is
 // refused with a sentence in the message line.
 void go_today(WSCbase* w);
 void go_previous_day(WSCbase* w);

@@ -6,6 +6,6 @@ struct tagFieldRange {
   int low, high;  // both ends accepted
 };
 
-inline constexpr tagFieldRange kYearRange{-666, 2050};
+inline constexpr tagFieldRange kYearRange{-666, 2100};
 inline constexpr tagFieldRange kMonthRange{1, 12};
 inline constexpr tagFieldRange kDayRange{1, 31};  // not tested against the month's length

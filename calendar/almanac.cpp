@@ -60,16 +60,18 @@ std::shared_ptr<const tagYearEvents> year_events(double year) {
   return kept.get(std::bit_cast<std::uint64_t>(year), [year] { return Year_Events(year); });
 }
 
-// A grid depends on the first month of its lunar year and the view year's tables.
-std::shared_ptr<const tagYearGrid> year_grid(int first, int view_year) {
+// A grid depends on the first month of its lunar year, the view year's
+// tables and the reading of 2033.
+std::shared_ptr<const tagYearGrid> year_grid(int first, int view_year, const tagCalendarOptions& options) {
   struct Key {
     int first, view_year;
+    tagCalendarOptions options;
     bool operator==(const Key&) const = default;
   };
   static RecentValues<Key, tagYearGrid, kKeptYears> kept;
-  return kept.get(Key{first, view_year}, [first, view_year] {
+  return kept.get(Key{first, view_year, options}, [first, view_year, options] {
     const std::shared_ptr<const tagYearEvents> events = year_events(view_year);
-    return Year_Grid_Build(first, events->phases, events->terms);
+    return Year_Grid_Build(first, events->phases, events->terms, options);
   });
 }
 
@@ -80,8 +82,9 @@ std::shared_ptr<const tagYearGrid> empty_grid() {
 
 }  // namespace
 
-tagAlmanac Almanac_For_Date(double year, double month, double day) {
+tagAlmanac Almanac_For_Date(double year, double month, double day, const tagCalendarOptions& options) {
   tagAlmanac a{};
+  a.options = options;
   a.year = year;
   a.month = month;
   a.day = day;
@@ -89,9 +92,9 @@ tagAlmanac Almanac_For_Date(double year, double month, double day) {
   // The grid shows the date's lunar year; the labels go by the year that
   // names the date. A date before the table's first month has no lunar month:
   // its own year stands in and finds the emperor before 507 in Tennou3.
-  a.view_year = Lunar_Year(a.kyuureki, year);
+  a.view_year = Lunar_Year(a.kyuureki, year, options);
   a.labels = Date_Labels(a.kyuureki, year);
-  a.line = Year_View_Line(year, a.kyuureki, a.labels);
+  a.line = Year_View_Line(year, a.kyuureki, a.labels, options);
   a.events = year_events(year);
   // The lists are those of `year`, which is one more than the view year for a
   // date in the last month or two of a lunar year: the grid marks the view
@@ -100,11 +103,14 @@ tagAlmanac Almanac_For_Date(double year, double month, double day) {
   // Such a date belongs to no lunar year of the table, so its grid stays
   // empty rather than showing the first year the table knows.
   a.grid = a.kyuureki.index < 0 ? empty_grid()
-                                : year_grid(Kyuureki_Newyear(a.view_year, a.kyuureki.index), a.view_year);
-  a.cell = Grid_Cell_Of(a.kyuureki, year);
+                                : year_grid(Kyuureki_Newyear(a.view_year, a.kyuureki.index, options),
+                                            a.view_year, options);
+  a.cell = Grid_Cell_Of(a.kyuureki, year, options);
   return a;
 }
 
-tagAlmanac Almanac_For_Date(const tagCivilDate& date) { return Almanac_For_Date(date.year, date.month, date.day); }
+tagAlmanac Almanac_For_Date(const tagCivilDate& date, const tagCalendarOptions& options) {
+  return Almanac_For_Date(date.year, date.month, date.day, options);
+}
 
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year) { return year_events(year); }

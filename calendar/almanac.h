@@ -14,6 +14,8 @@
 #include "events/year_events.h"
 
 struct tagAlmanac {
+  // The reading of 2033 the almanac was made with.
+  tagCalendarOptions options;
   // The date asked for, as the date entry holds it (astronomical year).
   double year;
   double month;
@@ -41,10 +43,10 @@ struct tagAlmanac {
 // The almanac of the civil date. Whole years' tables and grids are kept for
 // the last few years asked, so asking again for a date of the same years
 // costs only the line. Safe to call from any number of threads at once.
-tagAlmanac Almanac_For_Date(double year, double month, double day);
+tagAlmanac Almanac_For_Date(double year, double month, double day, const tagCalendarOptions& options = {});
 // The same for a date as written, whose day may run on past its month's end
 // as the date entry's does (ok() need not hold).
-tagAlmanac Almanac_For_Date(const tagCivilDate& date);
+tagAlmanac Almanac_For_Date(const tagCivilDate& date, const tagCalendarOptions& options = {});
 
 // The tables of one year as Almanac_For_Date keeps them.
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year);

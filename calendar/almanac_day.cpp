@@ -36,17 +36,20 @@ std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, doub
 
   const double from = Jst_Midnight(day);
   const double to = from + 1.0;
+  // The national almanac and 理科年表 time the Sun by its upper limb and the
+  // Moon by its centre.
   struct Slot {
     Horizon_Body body;
     Horizon_Event event;
+    Disc_Point point;
     std::optional<double>* out;
   };
-  const Slot slots[] = {{Horizon_Body::Sun, Horizon_Event::Rise, &result.sunrise},
-                        {Horizon_Body::Sun, Horizon_Event::Set, &result.sunset},
-                        {Horizon_Body::Moon, Horizon_Event::Rise, &result.moonrise},
-                        {Horizon_Body::Moon, Horizon_Event::Set, &result.moonset}};
+  const Slot slots[] = {{Horizon_Body::Sun, Horizon_Event::Rise, Disc_Point::Upper_Limb, &result.sunrise},
+                        {Horizon_Body::Sun, Horizon_Event::Set, Disc_Point::Upper_Limb, &result.sunset},
+                        {Horizon_Body::Moon, Horizon_Event::Rise, Disc_Point::Centre, &result.moonrise},
+                        {Horizon_Body::Moon, Horizon_Event::Set, Disc_Point::Centre, &result.moonset}};
   for (const Slot& slot : slots) {
-    const tagHorizonCrossing c = Horizon_Crossing(slot.body, slot.event, from, to, latitude, longitude);
+    const tagHorizonCrossing c = Horizon_Crossing(slot.body, slot.event, from, to, latitude, longitude, slot.point);
     if (c.status == Horizon_Status::Failed) {
       last_error = Rise_Set_Error();
       return std::nullopt;

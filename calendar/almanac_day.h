@@ -1,5 +1,6 @@
 // The day at a place: the Moon's age at 12:00 JST and the rising and setting
-// of the Sun and the Moon (upper limb, sea level, standard refraction) within
+// of the Sun (upper limb) and the Moon (centre, as the national almanac and
+// 理科年表 time it), at sea level with standard refraction, within
 // the JST day, from the true Sun and Moon. Times stay JST wherever the place.
 //
 // Failure: if the ephemeris fails, nothing is returned and Almanac_Day_Error()

@@ -16,7 +16,7 @@
 // 1 January (the almanac's civil calendar: Julian before 1582-10-15).
 std::optional<tagSeasonInstants> Season_Instants(int year);
 
-// The year's national holidays (empty outside 1948 to 2050).
+// The year's national holidays (empty outside 1948 to kHolidayLastYear).
 std::optional<std::vector<tagHoliday>> National_Holidays_Of_Year(int year);
 
 // The year's 雑節. Before 1873 the old calendar placed some of them

@@ -36,18 +36,21 @@ tagDateConversion with_day(tagDateConversion c, std::int32_t day_number) {
 }
 
 // A month and day of lunar year `year`, through the month table.
-tagDateConversion old_calendar_day(tagDateConversion c, int year) {
+// Era and reign dates use it only up to 1872, where the readings agree.
+tagDateConversion old_calendar_day(tagDateConversion c, int year, const tagCalendarOptions& options = {}) {
   const tagWrittenDate& w = c.written;
   if (year < kFirstLunarYear || year > kLastLunarYear) return refused(c, DateRefusal::kLunarYearOutside);
   if (w.month < 1 || w.month > 12) return refused(c, DateRefusal::kMonthOutOfRange);
-  const int first = Kyuureki_Newyear(year, -1);
+  const int first = Kyuureki_Newyear(year, -1, options);
   if (first < 0) return refused(c, DateRefusal::kLunarYearOutside);
   int leap_month = 0;
   int found = -1;
-  for (int k = first; k < kKyuurekiCount && (k == first || Kyuureki[k].month_flag != 1); ++k) {
-    const bool leap = Kyuureki[k].month_flag == kLeapMonth;
-    if (leap) leap_month = Kyuureki[k].lunar_month;
-    if (Kyuureki[k].lunar_month == w.month && leap == w.leap) found = k;
+  for (int k = first; k < kKyuurekiCount; ++k) {
+    const tagKyuureki month = Kyuureki_Month(k, options);
+    if (k != first && month.month_flag == kFirstMonth) break;
+    const bool leap = month.month_flag == kLeapMonth;
+    if (leap) leap_month = month.lunar_month;
+    if (month.lunar_month == w.month && leap == w.leap) found = k;
   }
   if (found < 0) return refused(c, DateRefusal::kNoSuchLeapMonth, leap_month);
   const int length = Kyuureki_Month_Length(found);
@@ -101,7 +104,7 @@ tagDateConversion reign_date(tagDateConversion c) {
 
 }  // namespace
 
-tagDateConversion Convert_Written_Date(const tagWrittenDate& written) {
+tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options) {
   tagDateConversion c;
   c.written = written;
   switch (written.kind) {
@@ -112,24 +115,27 @@ tagDateConversion Convert_Written_Date(const tagWrittenDate& written) {
       if (written.table_index < 0 || written.table_index >= kReignCount) return refused(c, DateRefusal::kUnknownEra);
       return reign_date(c);
     case DateKind::kLunarYear:
-      return old_calendar_day(c, written.year);
+      return old_calendar_day(c, written.year, options);
   }
   return refused(c, DateRefusal::kMalformed);
 }
 
-tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil) {
+tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil, const tagCalendarOptions& options) {
   tagOldCalendarDate old;
   const tagKyuurekiDate k = Kyuureki_Search(civil.year, civil.month, civil.day);
   if (k.index < 0) return old;
   // The lunar year is that of the last New Year at or before the month.
   int first = k.index;
-  while (first > 0 && Kyuureki[first].month_flag != 1) --first;
+  while (first > 0 && Kyuureki_Month(first, options).month_flag != kFirstMonth) --first;
+  const tagKyuureki month = Kyuureki_Month(k.index, options);
   old.found = true;
   old.lunar_year = Kyuureki[first].year;
-  old.leap = Kyuureki[k.index].month_flag == kLeapMonth;
-  old.month = Kyuureki[k.index].lunar_month;
+  old.leap = month.month_flag == kLeapMonth;
+  old.month = month.lunar_month;
   old.day = k.lunar_day;
   return old;
 }
 
-tagOldCalendarDate Old_Calendar_Date(DayNumber day) { return Old_Calendar_Date(To_Civil_Date(day)); }
+tagOldCalendarDate Old_Calendar_Date(DayNumber day, const tagCalendarOptions& options) {
+  return Old_Calendar_Date(To_Civil_Date(day), options);
+}

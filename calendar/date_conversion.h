@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calendar/accepted_ranges.h"
+#include "calendar/calendar_options.h"
 #include "calendar/day_number.h"
 
 // Which table a written date counts its years in.
@@ -40,8 +41,8 @@ enum class DateRefusal {
   kMonthOutOfRange,    // months are 1 to 12
   kDayOutOfRange,      // the month has `limit` days
   kMissingMeijiDays,   // 明治5年12月3日 to 30日 never existed
-  kLunarYearOutside,   // the month table holds the lunar years -666 to 2050
-  kPastAlmanac,        // the civil date lies after 2050-12-31
+  kLunarYearOutside,   // the month table holds the lunar years kYearRange
+  kPastAlmanac,        // the civil date lies after the last day of kYearRange
 };
 
 struct tagDateConversion {
@@ -60,7 +61,9 @@ struct tagDateConversion {
 };
 
 // The civil date of a written date, or the refusal that names why there is none.
-tagDateConversion Convert_Written_Date(const tagWrittenDate& written);
+// The options choose the reading of 2033 (旧暦2033年閏11月1日 exists only
+// under Leap2033::kEleventh).
+tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options = {});
 
 // An old-calendar date by lunar year.
 struct tagOldCalendarDate {
@@ -73,9 +76,9 @@ struct tagOldCalendarDate {
   constexpr bool ok() const { return found; }
 };
 
-tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil);
+tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil, const tagCalendarOptions& options = {});
 // The same for a day number (a JST date).
-tagOldCalendarDate Old_Calendar_Date(DayNumber day);
+tagOldCalendarDate Old_Calendar_Date(DayNumber day, const tagCalendarOptions& options = {});
 
 // The last day of the almanac's civil range: later dates are refused.
 inline constexpr std::int32_t kAlmanacLastDay = Day_Number(kYearRange.high, 12, 31);

@@ -227,10 +227,10 @@ tagDateConversion Parse_Date_Text(std::u32string_view text) {
   return c;
 }
 
-tagDateConversion Convert_Date_Text(std::u32string_view text) {
+tagDateConversion Convert_Date_Text(std::u32string_view text, const tagCalendarOptions& options) {
   const tagDateConversion parsed = Parse_Date_Text(text);
   if (parsed.refusal != DateRefusal::kNone) return parsed;
-  return Convert_Written_Date(parsed.written);
+  return Convert_Written_Date(parsed.written, options);
 }
 
 std::u32string Decode_Utf8(std::string_view utf8) {
@@ -282,4 +282,6 @@ std::u32string Decode_Utf8(std::string_view utf8) {
   return out;
 }
 
-tagDateConversion Convert_Date_Text_Utf8(std::string_view utf8) { return Convert_Date_Text(Decode_Utf8(utf8)); }
+tagDateConversion Convert_Date_Text_Utf8(std::string_view utf8, const tagCalendarOptions& options) {
+  return Convert_Date_Text(Decode_Utf8(utf8), options);
+}

@@ -21,14 +21,14 @@
 tagDateConversion Parse_Date_Text(std::u32string_view text);
 
 // Reads and converts: the civil date of the text, or the refusal.
-tagDateConversion Convert_Date_Text(std::u32string_view text);
+tagDateConversion Convert_Date_Text(std::u32string_view text, const tagCalendarOptions& options = {});
 
 // The same for UTF-8 text (the command line); a byte that is not UTF-8 reads
 // as U+FFFD and so cannot belong to a date.
-tagDateConversion Convert_Date_Text_Utf8(std::string_view utf8);
+tagDateConversion Convert_Date_Text_Utf8(std::string_view utf8, const tagCalendarOptions& options = {});
 
 // Code points of UTF-8 text; malformed sequences become U+FFFD.
 std::u32string Decode_Utf8(std::string_view utf8);
 
 // The same for Shift_JIS (CP932) text, as the window's fields give it.
-tagDateConversion Convert_Date_Text_Cp932(std::string_view cp932);
+tagDateConversion Convert_Date_Text_Cp932(std::string_view cp932, const tagCalendarOptions& options = {});

@@ -10,10 +10,10 @@ bool begins_lunar_year(const tagKyuureki& month) { return month.lunar_month == 1
 
 }  // namespace
 
-int Lunar_Year(const tagKyuurekiDate& date, double year) {
+int Lunar_Year(const tagKyuurekiDate& date, double year, const tagCalendarOptions& options) {
   if (date.index < 0) return static_cast<int>(std::trunc(year));
   for (int i = date.index; i >= 0; --i)
-    if (begins_lunar_year(Kyuureki[i])) return Kyuureki[i].year;
+    if (begins_lunar_year(Kyuureki_Month(i, options))) return Kyuureki[i].year;
   // The table starts with a first month, so this is never reached.
   return Kyuureki[date.index].year;
 }

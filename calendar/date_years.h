@@ -13,7 +13,8 @@ inline constexpr std::int32_t kJapanGregorianFirstDay = Day_Number(1873, 1, 1);
 // (not a leap one) at or before its containing month begins. 2024-01-20 lies
 // in the twelfth month of the lunar year that began 2023-01-22: 2023. A date
 // with no containing month stands for itself: its own civil year `year`.
-int Lunar_Year(const tagKyuurekiDate& date, double year);
+// The reading of 2033 decides the lunar year of 2034-01-20 to 02-18.
+int Lunar_Year(const tagKyuurekiDate& date, double year, const tagCalendarOptions& options = {});
 
 // The year whose labels name a date: before 1873-01-01 its lunar year, from
 // then on its civil year. 1703-01-30 (元禄15年12月14日) gives 1702, 2000-01-01

@@ -12,7 +12,7 @@ struct tagWarekiLabels {
 };
 
 // Labels for `view_year` (the civil year in which the date's lunar month
-// begins) from History_table, 507 to 2041. In a year with two records the
+// begins) from History_table, 507 to 2100. In a year with two records the
 // second holds from the day of the change, judged by `day_value` (the date's
 // Julian day at 12:00 JST). Years before 507 fall back to the emperors of
 // Tennou3 by the selected civil year `year`.

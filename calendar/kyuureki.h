@@ -2,6 +2,7 @@
 // date, the day of that month, the first month of a lunar year, month lengths.
 #pragma once
 
+#include "calendar/calendar_options.h"
 #include "calendar/tables/kyuureki_table.h"
 
 // Where a civil date falls in the month table.
@@ -19,9 +20,15 @@ struct tagKyuurekiDate {
 // last month read have no containing month.
 tagKyuurekiDate Kyuureki_Search(double year, double month, double day, int records = kKyuurekiCount);
 
+// The month at `index` (0 to kKyuurekiCount - 1) as `options` read it: the
+// table's record, except in the months 2033-08-25 to 2034-02-19, whose
+// numbers, leap flags and New Year follow the chosen reading of 2033.
+tagKyuureki Kyuureki_Month(int index, const tagCalendarOptions& options);
+
 // Index of the first month (lunar_month 1) of the lunar year that begins in
 // civil year `view_year`; `fallback` (the containing month) if there is none.
-int Kyuureki_Newyear(int view_year, int fallback, int records = kKyuurekiCount);
+int Kyuureki_Newyear(int view_year, int fallback, const tagCalendarOptions& options = {},
+                     int records = kKyuurekiCount);
 
 // Days in the month at `index`: 29 or 30. The last month read has no
 // successor and counts 30. An index outside those months has no month: 0.

@@ -95,9 +95,9 @@ void write_day(tagYearGrid& g, tagScan& scan, int column, int row, double day_va
   std::snprintf(g.nichiji[column][row], kGridCellBytes, "      %s%2.0f %2.0f%s", kanshi, month, day, marks);
 }
 
-void write_month(tagYearGrid& g, tagScan& scan, int row, int index) {
+void write_month(tagYearGrid& g, tagScan& scan, int row, int index, const tagCalendarOptions& options) {
   const int days = Kyuureki_Month_Length(index) == kShortMonth ? kShortMonth : kLongMonth;
-  write_label(g, row, Kyuureki[index]);
+  write_label(g, row, Kyuureki_Month(index, options));
   const double first_day = Day_Value(Kyuureki_first_day[index]);
   for (int j = 1; j <= days; ++j) write_day(g, scan, j, row, first_day + j - 1);
   if (days == kShortMonth) {
@@ -113,26 +113,28 @@ void write_header(tagYearGrid& g) {
 
 }  // namespace
 
-void Year_Grid_Write(tagYearGrid& g, int first, std::span<const tagEvent> moons, std::span<const tagEvent> terms) {
+void Year_Grid_Write(tagYearGrid& g, int first, std::span<const tagEvent> moons, std::span<const tagEvent> terms,
+                     const tagCalendarOptions& options) {
   tagScan scan{moons, terms};
   for (int k = 1; k <= kMonthRows; ++k) {
     const int index = first + k - 1;
     // The thirteenth month exists only when it is the twelfth of a leap year;
     // the table's end also ends the year.
     const bool in_table = index >= 0 && index < kKyuurekiCount;
-    if (!in_table || (k == kMonthRows && Kyuureki[index].lunar_month != 12)) {
+    if (!in_table || (k == kMonthRows && Kyuureki_Month(index, options).lunar_month != 12)) {
       for (int r = k; r <= kMonthRows; ++r) empty_row(g, r, kLongMonth);
       break;
     }
-    write_month(g, scan, k, index);
+    write_month(g, scan, k, index, options);
   }
   write_header(g);
 }
 
 tagYearGrid Year_Grid_Empty_Value() { return tagYearGrid{}; }
 
-tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms) {
+tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms,
+                            const tagCalendarOptions& options) {
   tagYearGrid g{};
-  Year_Grid_Write(g, first, phases, terms);
+  Year_Grid_Write(g, first, phases, terms, options);
   return g;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "calendar/calendar_options.h"
 #include "events/event_tables.h"
 
 inline constexpr int kGridColumns = 39;
@@ -34,10 +35,12 @@ tagYearGrid Year_Grid_Empty_Value();
 
 // The lunar year whose first month is Kyuureki[first], its days marked from
 // `phases` and `terms`, the tables of the civil year in which it begins.
-tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms);
+tagYearGrid Year_Grid_Build(int first, const std::vector<tagEvent>& phases, const std::vector<tagEvent>& terms,
+                            const tagCalendarOptions& options = {});
 
 // Writes rows 1 to 13 of `grid` with the lunar year whose first month is
 // Kyuureki[first], marking the days from `phases` and `terms`, then the header
 // row; the cells no step names keep what they held. A year of twelve months
 // leaves row 13 empty.
-void Year_Grid_Write(tagYearGrid& grid, int first, std::span<const tagEvent> phases, std::span<const tagEvent> terms);
+void Year_Grid_Write(tagYearGrid& grid, int first, std::span<const tagEvent> phases, std::span<const tagEvent> terms,
+                     const tagCalendarOptions& options = {});

@@ -31,10 +31,11 @@ void put(char (&text)[N], const char* value) {
 
 }  // namespace
 
-tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels) {
+tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                               const tagCalendarOptions& options) {
   tagYearViewLine line{};
   if (date.index >= 0) {
-    const tagKyuureki& month = Kyuureki[date.index];
+    const tagKyuureki month = Kyuureki_Month(date.index, options);
     put(line.uruu, month.month_flag == kLeapMonth ? "閏" : "　");
     std::snprintf(line.tsuki, sizeof line.tsuki, "%d", month.lunar_month);
     std::snprintf(line.hi, sizeof line.hi, "%d", date.lunar_day);

@@ -27,4 +27,5 @@ struct tagYearViewLine {
 // The line for the selected civil year `year` and the date found by
 // Kyuureki_Search. A date with no containing month leaves the leap mark,
 // lunar month, lunar day and rokuyou blank.
-tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);
+tagYearViewLine Year_View_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                               const tagCalendarOptions& options = {});

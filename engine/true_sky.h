@@ -39,6 +39,10 @@ double True_Moon_Elongation_Crossing(double target_deg, double jd_ut_from);
 double True_Sun_Longitude_Passage(double target_deg, double jd_ut_guess);
 double True_Moon_Elongation_Passage(double target_deg, double jd_ut_guess);
 
+// The equation of time at `jd_ut`: local apparent minus local mean solar
+// time, in days (about +0.011 in early November, −0.010 in mid February).
+double Equation_Of_Time_Days(double jd_ut);
+
 // ΔT = TT − UT in seconds at `jd_ut`, from the library's model.
 double Delta_T_Seconds(double jd_ut);
 

@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_VENDOR "The Sorafumi developers")
 set(CPACK_PACKAGE_CONTACT ${SORAFUMI_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop almanac of the Japanese calendar")
 set(CPACK_PACKAGE_DESCRIPTION
-"Sorafumi shows, for a civil date from 667 BC to AD 2050, the era and the
+"Sorafumi shows, for a civil date from 667 BC to AD 2100, the era and the
 year of the emperor, the date in the old lunisolar calendar, the weekday,
 the rokuyou, the sexagenary names and the lunar mansion; the year's 24 solar
 terms and lunar phases to the second; and a grid of the lunar year, one

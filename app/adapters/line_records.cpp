@@ -34,8 +34,9 @@ void Show_Year_View_Line(const tagYearViewLine& line) {
   put(m_nen_kanshi, line.nen_kanshi);
 }
 
-std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels) {
-  const tagYearViewLine line = Year_View_Line(year, date, labels);
+std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                             const tagCalendarOptions& options) {
+  const tagYearViewLine line = Year_View_Line(year, date, labels, options);
   Show_Year_View_Line(line);
   return line.text;
 }

@@ -21,7 +21,8 @@ extern char m_nen_kanshi[10];  // the stem and branch of the year that names the
 void Show_Year_View_Line(const tagYearViewLine& line);
 
 // Year_View_Line, shown as above; returns the line.
-std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels);
+std::string Wareki_Line_Text(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels,
+                             const tagCalendarOptions& options = {});
 
 // The number of month records the year view reads; it stores kKyuurekiCount
 // here on every run.

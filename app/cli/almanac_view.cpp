@@ -51,5 +51,6 @@ AlmanacView almanac_view_of(const tagAlmanac& a) {
   view.grid_calendar = utf8(Grid_Calendar_Text(a.year));
   view.months = grid_months(*a.grid);
   view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year));
+  view.leap_2033 = Leap_2033_Number(a.options.leap_2033);
   return view;
 }

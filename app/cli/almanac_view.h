@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_options.h"
+
 struct tagAlmanac;
 
 struct GridDayView {
@@ -38,6 +40,8 @@ struct AlmanacView {
   // empty: the key is left out.
   std::string precise_json;
   std::string almanac_json;
+  // The reading of 2033-34 the line and grid follow: 7, 11 or 1.
+  int leap_2033 = Leap_2033_Number(Leap2033::kSeventh);
 };
 
 // The texts of the almanac of a date.

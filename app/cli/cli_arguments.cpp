@@ -103,6 +103,15 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
         return parse;
       }
       request.ics_file = args[++i];
+    } else if (arg == "--leap-2033") {
+      const std::optional<Leap2033> reading =
+          i + 1 < args.size() ? Leap_2033_From_Text(args[i + 1]) : std::nullopt;
+      if (!reading) {
+        parse.error = cli_bad_leap_2033_message(i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt);
+        return parse;
+      }
+      request.options.leap_2033 = *reading;
+      ++i;
     } else if (arg == "--at") {
       // A southern latitude or western longitude starts with a minus.
       if (i + 1 >= args.size()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/day_number.h"
+#include "calendar/calendar_options.h"
 
 // A civil date as the user wrote it, in numbers. Whether it lies in the
 // accepted range is for the date entry to say, not the parser.
@@ -28,6 +29,7 @@ struct CliRequest {
   std::string png_file;   // empty: no picture
   std::string ics_file;   // empty: no iCalendar file
   std::optional<CliPlace> place;  // none: the almanac's own observer
+  tagCalendarOptions options;     // --leap-2033
   bool help = false;
   bool version = false;
 };

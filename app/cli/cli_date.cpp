@@ -29,8 +29,8 @@ CliDateChoice refused(const std::string& message) {
   return choice;
 }
 
-CliDateChoice from_written_text(const std::string& text) {
-  const tagDateConversion c = Convert_Date_Text_Utf8(text);
+CliDateChoice from_written_text(const std::string& text, const tagCalendarOptions& options) {
+  const tagDateConversion c = Convert_Date_Text_Utf8(text, options);
   if (c.refusal == DateRefusal::kNone) {
     CliDateChoice choice{{c.civil.year, c.civil.month, c.civil.day}, c, {}};
     return choice;
@@ -52,7 +52,7 @@ std::string missing_day_message(const CliDate& date) {
 
 CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now) {
   if (request.date_text.empty()) return {jst_today(now), std::nullopt, {}};
-  if (!request.date) return from_written_text(request.date_text);
+  if (!request.date) return from_written_text(request.date_text, request.options);
   const CliDate& date = *request.date;
   if (std::string message = refused_date_component(date); !message.empty()) return refused(message);
   if (std::string message = missing_day_message(date); !message.empty()) return refused(message);

@@ -57,7 +57,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 kYearRange.low, kYearRange.high, kMonthRange.low, kMonthRange.high, kDayRange.low,
                 kDayRange.high);
   return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--at LAT,LON] [--png FILE]\n"
-         "                    [--ics FILE]\n"
+         "                    [--ics FILE] [--leap-2033 7|11|1]\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
          "Prints what the Sorafumi almanac window shows for DATE: the year-view line\n"
@@ -85,6 +85,11 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              (all-day events) and its true solar terms and lunar phases\n"
          "              (timed, in UTC) to FILE as iCalendar (RFC 5545). Years before 1\n"
          "              are refused.\n"
+         "  --leap-2033 7|11|1  The reading of 2033-34, where almanac makers differ:\n"
+         "              7 a leap 7th month from 2033-08-25 (the default), 11 a leap\n"
+         "              11th month from 2033-12-22, 1 a leap 1st month of 2034 from\n"
+         "              2034-02-19. It changes the line, the grid and the dates\n"
+         "              written in the old calendar; JSON names it in leap_2033.\n"
          "  --help, -h  Print this help and exit.\n"
          "  --version   Print the version and exit.\n"
          "\n"
@@ -131,13 +136,19 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
-         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --help and --version";
+         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --leap-2033 7|11|1, --help "
+         "and --version";
 }
 
 std::string cli_missing_png_file_message() { return "--png needs a FILE to write the PNG image to (--png FILE)"; }
 
 std::string cli_missing_ics_file_message() {
   return "--ics needs a FILE to write the iCalendar file to (--ics FILE)";
+}
+
+std::string cli_bad_leap_2033_message(const std::optional<std::string>& text) {
+  return "--leap-2033 needs 7, 11 or 1 (the leap month of 2033-34: the 7th, the 11th, or the 1st of 2034)" +
+         (text ? std::string(", not ") + quoted(*text) : std::string());
 }
 
 std::string cli_bad_place_message(const std::optional<std::string>& text) {

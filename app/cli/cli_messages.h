@@ -29,6 +29,7 @@ std::string cli_png_write_message(const std::string& file);
 std::string cli_missing_ics_file_message();
 // --at without LAT,LON, or with the text given that is none.
 std::string cli_bad_place_message(const std::optional<std::string>& text);
+std::string cli_bad_leap_2033_message(const std::optional<std::string>& text);
 std::string cli_ics_year_message(int year);
 std::string cli_ics_write_message(const std::string& file);
 // `what` the ephemeris could not compute, and the library's reason.

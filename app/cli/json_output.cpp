@@ -33,6 +33,7 @@ std::string almanac_json(const AlmanacView& view) {
   if (!view.converted_from.empty()) out += "  \"converted_from\": " + json_string(view.converted_from) + ",\n";
   if (!view.note.empty()) out += "  \"note\": " + json_string(view.note) + ",\n";
   out += "  \"line\": " + json_string(view.line) + ",\n";
+  out += "  \"leap_2033\": " + std::to_string(view.leap_2033) + ",\n";
   out += "  \"terms\": " + string_array(view.terms, 1, "    ") + ",\n";
   out += "  \"phases\": " + string_array(view.phases, 1, "    ") + ",\n";
   out += "  \"grid\": {\n";

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const CliDate& date = choice.date;
   if (!request.ics_file.empty() && date.year < 1) return fail(kBadInput, cli_ics_year_message(date.year));
 
-  const tagAlmanac almanac = Almanac_For_Date(date.year, date.month, date.day);
+  const tagAlmanac almanac = Almanac_For_Date(date.year, date.month, date.day, request.options);
   AlmanacView view = almanac_view_of(almanac);
   if (choice.conversion) add_conversion(view, request.date_text, *choice.conversion);
   if (request.json || request.precise) {
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   }
 
   // The files first: when one cannot be written, nothing is printed.
-  if (!request.png_file.empty() && !write_grid_png(date, request.png_file))
+  if (!request.png_file.empty() && !write_grid_png(date, request.png_file, request.options))
     return fail(kNotWritten, cli_png_write_message(request.png_file));
   if (!request.ics_file.empty() && !write_file(request.ics_file, ics))
     return fail(kNotWritten, cli_ics_write_message(request.ics_file));

@@ -1,4 +1,4 @@
-// sorafumi-cli-png Y M D FILE: the almanac window, built offscreen, shows the
+// sorafumi-cli-png Y M D FILE [LEAP_2033]: the almanac window, built offscreen, shows the
 // date, and its drawing area is saved to FILE as a PNG. sorafumi-cli runs it
 // for --png, so that printing text or JSON loads no widget library.
 // Exit status: 0 written, 1 not written, 2 bad arguments.
@@ -12,8 +12,14 @@
 #include "engine/true_sky.h"
 
 int main(int argc, char** argv) {
-  if (argc != 5) return 2;
+  if (argc != 5 && argc != 6) return 2;
   const CliDate date{std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])};
+  tagCalendarOptions options;
+  if (argc == 6) {
+    const std::optional<Leap2033> reading = Leap_2033_From_Text(argv[5]);
+    if (!reading) return 2;
+    options.leap_2033 = *reading;
+  }
   quiet_qt_messages();
   // The application goes before main returns, with Qt's globals still there.
   // The window's lists ask the ephemeris for their true instants: it is closed too.
@@ -24,6 +30,6 @@ int main(int argc, char** argv) {
     }
   } application_scope;
   open_offscreen_window();
-  show_date_in_window(date);
+  show_date_in_window(date, options);
   return write_drawing_area_png(argv[4]) ? 0 : 1;
 }

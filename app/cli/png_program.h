@@ -7,4 +7,4 @@
 
 // Runs sorafumi-cli-png from the folder of the running program for the date;
 // true when it wrote the file.
-bool write_grid_png(const CliDate& date, const std::string& file);
+bool write_grid_png(const CliDate& date, const std::string& file, const tagCalendarOptions& options = {});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/leap_2033_selector.h"
 #include "app/widgets.h"
 
 namespace {
@@ -28,7 +29,8 @@ void open_offscreen_window() {
   draw_area();
 }
 
-void show_date_in_window(const CliDate& date) {
+void show_date_in_window(const CliDate& date, const tagCalendarOptions& options) {
+  Show_Leap_2033_Reading(options.leap_2033);
   type_into(newvifi_000, date.year);
   type_into(newvifi_001, date.month);
   type_into(newvifi_003, date.day);

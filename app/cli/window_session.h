@@ -16,4 +16,5 @@ void open_offscreen_window();
 // Types the date into the year, month and day fields and lets the drawing
 // area draw again, so that the date entry takes the fields up and every view
 // is refreshed.
-void show_date_in_window(const CliDate& date);
+// The window shows the date in the given reading of 2033-34.
+void show_date_in_window(const CliDate& date, const tagCalendarOptions& options = {});

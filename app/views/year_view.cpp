@@ -4,6 +4,7 @@
 #include "app/adapters/line_records.h"
 #include "app/adapters/scan_records.h"
 #include "app/selected_date.h"
+#include "app/views/calendar_choice.h"
 #include "app/views/shown_views.h"
 #include "app/views/wareki_line.h"
 #include "app/widgets.h"
@@ -27,7 +28,7 @@ void Disp_Wareki(WSCbase*) {
   clear_drawing_area();
   shown_views.grid_drawn = {};
 
-  const tagAlmanac almanac = Almanac_For_Date(year_g, month_g, day_g);
+  const tagAlmanac almanac = Almanac_For_Date(year_g, month_g, day_g, Window_Calendar_Options());
   Wareki_Line(year_g, almanac.kyuureki, almanac.labels);
   shown_views.line = Shown_Selected_Date(newlist_000);
 

@@ -1,4 +1,4 @@
-// Years with their period, era and emperor (507 to 2050), and the emperors
+// Years with their period, era and emperor (507 to 2100), and the emperors
 // before 507. Text is Shift_JIS, NUL-padded to each field's width.
 #pragma once
 
@@ -17,11 +17,12 @@ struct tagHistory {
   char shi[5];           // the year's earthly branch
 };
 
-// One record per year from 507 to 2050 in ascending order; 1221, 1912, 1926,
-// 1989 and 2019 have two, the one before the change first. The end record
-// (year -1, otherwise a copy of 2050) closes the table. The northern court's
+// One record per year from 507 to 2100 in ascending order; 1221, 1912, 1926,
+// 1989 and 2019 have two, the one before the change first. From 2051 the
+// records carry 令和 and 今上 on. The end record (year -1, otherwise a copy of
+// 2100) closes the table. The northern court's
 // second run of 1329-1391 is not carried: no lookup would ever reach it.
-inline constexpr int kHistoryCount = 1550;
+inline constexpr int kHistoryCount = 1600;
 extern const tagHistory History_table[kHistoryCount];
 
 struct tagTennou {

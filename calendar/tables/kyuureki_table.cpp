@@ -34,7 +34,7 @@ constexpr std::array<std::int32_t, kKyuurekiCount> expand_first_days() {
       day += *c == '1' ? 30 : 29;
     }
   }
-  if (i != first.size()) throw "the compact table does not hold 33605 months";
+  if (i != first.size()) throw "the compact table does not hold kKyuurekiCount months";
   return first;
 }
 
@@ -81,9 +81,13 @@ static_assert(years_are_continuous(), "a lunar year does not begin where the one
 // The ends of the table and the calendar reform.
 static_assert(Kyuureki.front().year == -666 && Kyuureki.front().month == 2 &&
               Kyuureki.front().day == 6 && Kyuureki.front().month_flag == kFirstMonth);
-static_assert(Kyuureki.back().serial == 33605 && Kyuureki.back().year == 2051 &&
-              Kyuureki.back().month == 1 && Kyuureki.back().day == 13 &&
-              Kyuureki.back().month_flag == kOrdinaryMonth && Kyuureki.back().lunar_month == 12);
+static_assert(Kyuureki.back().serial == kKyuurekiCount && Kyuureki.back().year == 2101 &&
+              Kyuureki.back().month == 1 && Kyuureki.back().day == 29 &&
+              Kyuureki.back().month_flag == kFirstMonth && Kyuureki.back().lunar_month == 1);
+// The last month of the facts, now with the computed New Year of 2051 after it.
+static_assert(Kyuureki[33604].year == 2051 && Kyuureki[33604].month == 1 && Kyuureki[33604].day == 13 &&
+              Kyuureki[33604].lunar_month == 12 && Kyuureki[33605].month_flag == kFirstMonth &&
+              Kyuureki_first_day[33605] - Kyuureki_first_day[33604] == 29);
 static_assert(Kyuureki[27812].month == 9 && Kyuureki[27812].day == 17 &&
               Kyuureki[27813].month == 10 && Kyuureki[27813].day == 27 &&
               Kyuureki_first_day[27813] - Kyuureki_first_day[27812] == 30);

@@ -1,6 +1,8 @@
 // The months of the old lunisolar calendar from the New Year of -666
-// (-666-02-06) to the month that begins 2051-01-13, one record per month in
-// time order.
+// (-666-02-06) to the New Year of 2101 (2101-01-29), one record per month in
+// time order. The months to the one that begins 2051-01-13 are the historical
+// facts; those after it are computed from the true Sun and Moon. The last
+// record only ends the lunar year 2100: no day the almanac accepts lies in it.
 #pragma once
 
 #include <array>
@@ -22,7 +24,7 @@ struct tagKyuureki {
   std::int32_t lunar_month;  // 1 to 12; a leap month repeats the number it follows
 };
 
-inline constexpr int kKyuurekiCount = 33605;
+inline constexpr int kKyuurekiCount = 34224;
 
 extern const std::array<tagKyuureki, kKyuurekiCount> Kyuureki;
 

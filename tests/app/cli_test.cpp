@@ -19,6 +19,7 @@
 #include "app/cli/text_output.h"
 #include "app/cli/window_view.h"
 #include "app/date_entry.h"
+#include "app/leap_2033_selector.h"
 #include "app/selected_date.h"
 #include "calendar/almanac.h"
 #include "calendar/date_text.h"
@@ -72,9 +73,10 @@ std::vector<std::string> list_items_utf8(const WSClist* list) {
 
 // The window, driven as a user does: type the date, press 和暦表示, and let
 // the drawing area draw again.
-void show_in_window(const CliDate& date) {
+void show_in_window(const CliDate& date, const tagCalendarOptions& options = {}) {
   build_main_window_once();
   probe_process_events();  // first display: draw fills the fields with today
+  Show_Leap_2033_Reading(options.leap_2033);
   probe_type_into(newvifi_000, std::to_string(date.year));
   probe_type_into(newvifi_001, std::to_string(date.month));
   probe_type_into(newvifi_003, std::to_string(date.day));
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, CliMatchesWindow, ::testing::ValuesIn(kDates),
 TEST(CliCore, TextAndJsonOfTheCoreAreWhatTheWindowShows) {
   const CliDate dates[] = {{-666, 1, 1},  {-666, 2, 5},  {-666, 2, 6},  {0, 1, 1},     {794, 11, 8},
                            {1000, 6, 30}, {1582, 10, 4}, {1582, 10, 15}, {1873, 1, 1},  {2023, 4, 19},
-                           {2024, 1, 5},  {2024, 2, 29}, {2050, 1, 1},  {2050, 12, 31}};
+                           {2024, 1, 5},  {2024, 2, 29}, {2050, 1, 1},  {2050, 12, 31}, {2051, 2, 11}, {2100, 12, 31}};
   for (const CliDate& d : dates) {
     show_in_window(d);
     const AlmanacView window = read_almanac_view();
@@ -250,7 +252,7 @@ TEST(CliOutput, HelpNamesEveryOption) {
   const CliRun run = run_cli({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2050", "Japan Standard Time",
+  for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2100", "Japan Standard Time",
                            "--precise", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   // Every written form, and the seasonal days' note, in the terminal's UTF-8.
@@ -295,7 +297,7 @@ TEST_P(CliRefuses, WithStatusTwoAndOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, CliRefuses,
     ::testing::Values(
-        BadInput{{"2023/04/19"}, {"malformed date \"2023/04/19\"", "Y-M-D", "-666 to 2050", "1 to 12", "1 to 31"}},
+        BadInput{{"2023/04/19"}, {"malformed date \"2023/04/19\"", "Y-M-D", "-666 to 2100", "1 to 12", "1 to 31"}},
         BadInput{{"2023-04"}, {"malformed date \"2023-04\"", "Y-M-D"}},
         BadInput{{"12023-4-19"}, {"malformed date \"12023-4-19\"", "1 to 4 digits"}},
         BadInput{{"2023-004-19"}, {"malformed date", "1 or 2 digits"}},
@@ -304,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"2023-0-1"}, {"month 0", "1 to 12"}},
         BadInput{{"2023-04-32"}, {"day 32", "1 to 31"}},
         BadInput{{"2023-04-00"}, {"day 0", "1 to 31"}},
-        BadInput{{"2051-01-01"}, {"year 2051", "-666 to 2050"}},
-        BadInput{{"-667-12-31"}, {"year -667", "-666 to 2050"}},
+        BadInput{{"2101-01-01"}, {"year 2101", "-666 to 2100"}},
+        BadInput{{"-667-12-31"}, {"year -667", "-666 to 2100"}},
         BadInput{{"--xml"}, {"unknown option \"--xml\"", "--json", "--png FILE", "--help"}},
         BadInput{{"2023-04-19", "-j"}, {"unknown option \"-j\""}},
         BadInput{{"2023-04-19", "--png"}, {"--png needs a FILE"}},
@@ -319,7 +321,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--at", "0x10,5"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--at"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--ics"}, {"--ics needs a FILE"}},
-        BadInput{{"-5-01-01", "--ics", "/tmp/sorafumi-never-written.ics"}, {"year -5", "no years before 1"}}));
+        BadInput{{"-5-01-01", "--ics", "/tmp/sorafumi-never-written.ics"}, {"year -5", "no years before 1"}},
+        BadInput{{"2033-12-22", "--leap-2033", "8"}, {"--leap-2033 needs 7, 11 or 1", "not \"8\""}},
+        BadInput{{"2033-12-22", "--leap-2033", "07"}, {"--leap-2033 needs 7, 11 or 1"}},
+        BadInput{{"2033-12-22", "--leap-2033"}, {"--leap-2033 needs 7, 11 or 1"}},
+        BadInput{{utf8(u8"旧暦2033年閏11月1日")}, {"its leap month is"}},
+        BadInput{{utf8(u8"旧暦2033年閏11月1日"), "--leap-2033", "1"}, {"has no leap month"}}));
+
+// The reading of 2033-34 chooses the line, the JSON and the conversion.
+TEST(CliLeap2033, TheChosenReadingIsShownAndNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* leap_key;   // "leap_2033": N in the JSON
+    const char8_t* month;   // the leap mark and month of the line
+  };
+  const Case cases[] = {
+      {{"2033-12-22", "--json"}, "\"leap_2033\": 7", u8"　 11     1"},
+      {{"2033-12-22", "--json", "--leap-2033", "11"}, "\"leap_2033\": 11", u8"閏 11     1"},
+      {{"2033-12-22", "--json", "--leap-2033", "1"}, "\"leap_2033\": 1", u8"　 12     1"},
+      {{utf8(u8"旧暦2033年閏11月1日"), "--json", "--leap-2033", "11"}, "\"leap_2033\": 11", u8"閏 11     1"},
+      {{utf8(u8"旧暦2034年閏1月1日"), "--leap-2033", "1", "--json"}, "\"leap_2033\": 1", u8"閏  1     1"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = run_cli(c.args);
+    ASSERT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+    EXPECT_NE(run.out.find(c.leap_key), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(utf8(c.month)), std::string::npos) << c.args[0] << "\n" << run.out.substr(0, 200);
+  }
+}
+
+// The picture follows the reading too: the grid of 2033 under 閏11月 is the
+// window's grid under it.
+TEST(CliLeap2033, ThePictureFollowsTheReading) {
+  const std::string file = ::testing::TempDir() + "sorafumi-cli-leap.png";
+  std::remove(file.c_str());
+  const CliRun run = run_cli({"2033-12-22", "--png", file, "--leap-2033", "11"}, true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Picture png = read_png_file(file);
+  show_in_window({2033, 12, 22}, {Leap2033::kEleventh});
+  EXPECT_TRUE(png.rgb == drawing_area_picture().rgb) << "the PNG differs from the window's grid under 閏11月";
+  show_in_window({2033, 12, 22}, {Leap2033::kSeventh});
+  EXPECT_FALSE(png.rgb == drawing_area_picture().rgb) << "the reading changed nothing in the grid";
+  std::remove(file.c_str());
+}
 
 // Days the calendar does not have are refused, naming the month's days; the
 // days next to them are not.
@@ -340,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
     WrittenDates, CliRefuses,
     ::testing::Values(BadInput{{utf8(u8"元亀5年8月1日")}, {utf8(u8"元亀 has years 1 to 4, not 5")}},
                       BadInput{{utf8(u8"明治5年12月3日")}, {"never existed", "1872-12-31"}},
-                      BadInput{{utf8(u8"旧暦2051年1月1日")}, {"lunar year 2051", "-666 to 2050"}},
+                      BadInput{{utf8(u8"旧暦2101年1月1日")}, {"lunar year 2101", "-666 to 2100"}},
                       BadInput{{utf8(u8"令和2年2月30日")}, {"has 29 days"}},
                       BadInput{{utf8(u8"天正10年閏6月2日")}, {"leap month"}},
                       BadInput{{utf8(u8"天保十年")}, {utf8(u8"date \"天保十年\""), "cannot read the date"}},
@@ -348,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliDays, TheDaysBesideTheMissingOnesAreShown) {
   for (const char* day : {"1500-02-29", "2024-02-29", "2023-02-28", "1582-10-04", "1582-10-15", "1600-02-29",
-                          "2000-02-29", "2023-04-30", "2050-12-31"}) {
+                          "2000-02-29", "2023-04-30", "2050-12-31", "2100-12-31"}) {
     const CliRun run = run_cli({day, "--json"});
     ASSERT_EQ(run.status, 0) << day << ": " << run.err;
     AlmanacView json;

@@ -22,17 +22,17 @@ struct EntryCase {
 
 const EntryCase kEntries[] = {
     {u8"-666", u8"1", u8"1", -666, 1, 1},
-    {u8"2050", u8"12", u8"31", 2050, 12, 31},
+    {u8"2100", u8"12", u8"31", 2100, 12, 31},
     {u8"-667", u8"12", u8"31", kNot, 12, 31},
-    {u8"2051", u8"1", u8"1", kNot, 1, 1},
+    {u8"2101", u8"1", u8"1", kNot, 1, 1},
     {u8"2023", u8"0", u8"0", 2023, kNot, kNot},
     {u8"2023", u8"13", u8"32", 2023, kNot, kNot},
     {u8"2023", u8" 2", u8"31", 2023, 2, 31},  // not tested against the month's length
     {u8"2023", u8" 4", u8" 9", 2023, 4, 9},    // as the program writes one digit
     // A fraction is refused like any other text that is no whole number: it
-    // would select a day no table names (2050.9 runs past the month table).
+    // would select a day no table names (2100.9 runs past the month table).
     {u8"2023.5", u8"3.9", u8"19.25", kNot, kNot, kNot},
-    {u8"2050.9", u8"12.5", u8"31.5", kNot, kNot, kNot},
+    {u8"2100.9", u8"12.5", u8"31.5", kNot, kNot, kNot},
     {u8"-666.9", u8"0.5", u8"0.9", kNot, kNot, kNot},
     {u8"2023.0", u8" 4.00", u8"19.", 2023, 4, 19},  // whole numbers written with a point
     {u8"", u8"", u8"", kNot, kNot, kNot},

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/grid_layout.h"
+#include "app/leap_2033_selector.h"
+#include "app/toolkit/settings.h"
+#include "app/views/calendar_choice.h"
 #include "app/window_strip.h"
 #include "app/adapters/line_records.h"
 #include "grid_screen.h"
@@ -117,16 +120,16 @@ TEST_F(WindowStripTest, ToolTipsNameTheKeys) {
 }
 
 TEST_F(WindowStripTest, NoStepPastTheAcceptedDays) {
-  type_date(u8"2050", u8"12", u8"31");
+  type_date(u8"2100", u8"12", u8"31");
   probe_press_key(newvifi_003, "PgDown");
   EXPECT_EQ(field_text(newvifi_003), "31");
-  expect_date(2050, 12, 31);
-  EXPECT_EQ(message(), utf8(u8"2050年12月31日の翌日は範囲外です（-666年1月1日から2050年12月31日まで）"));
+  expect_date(2100, 12, 31);
+  EXPECT_EQ(message(), utf8(u8"2100年12月31日の翌日は範囲外です（-666年1月1日から2100年12月31日まで）"));
 
   type_date(u8"-666", u8"1", u8"1");
   probe_press_key(newvifi_003, "PgUp");
   EXPECT_EQ(field_text(newvifi_003), "1");
-  EXPECT_EQ(message(), utf8(u8"-666年1月1日の前日は範囲外です（-666年1月1日から2050年12月31日まで）"));
+  EXPECT_EQ(message(), utf8(u8"-666年1月1日の前日は範囲外です（-666年1月1日から2100年12月31日まで）"));
 
   // The message stays through the timer's redraws until a field changes.
   redraw_area();
@@ -148,9 +151,9 @@ struct FeedbackCase {
 // shows when all is well.
 TEST_F(WindowStripTest, MessagesAndRedFrames) {
   const FeedbackCase cases[] = {
-      {u8"2051", u8"1", u8"1", u8"2051年は範囲外です（-666年から2050年まで）", true, false, false},
-      {u8"-667", u8"1", u8"1", u8"-667年は範囲外です（-666年から2050年まで）", true, false, false},
-      {u8"２０５１", u8"1", u8"1", u8"2051年は範囲外です（-666年から2050年まで）", true, false, false},
+      {u8"2101", u8"1", u8"1", u8"2101年は範囲外です（-666年から2100年まで）", true, false, false},
+      {u8"-667", u8"1", u8"1", u8"-667年は範囲外です（-666年から2100年まで）", true, false, false},
+      {u8"２１０１", u8"1", u8"1", u8"2101年は範囲外です（-666年から2100年まで）", true, false, false},
       {u8"2023", u8"13", u8"1", u8"13月は範囲外です（1月から12月まで）", false, true, false},
       {u8"2023", u8"4", u8"0", u8"0日は範囲外です（1日から31日まで）", false, false, true},
       {u8"2023.5", u8"4", u8"19", u8"年の欄の「2023.5」は整数ではありません", true, false, false},
@@ -160,8 +163,8 @@ TEST_F(WindowStripTest, MessagesAndRedFrames) {
       {u8"", u8"4", u8"19", u8"年の欄が空です", true, false, false},
       {u8"　", u8"4", u8"19", u8"年の欄が空です", true, false, false},
       // Several refused: each framed, the first one told.
-      {u8"3000", u8"4", u8"40", u8"3000年は範囲外です（-666年から2050年まで）", true, false, true},
-      {u8"99999999999999", u8"4", u8"19", u8"年の欄の「9999999999…」は範囲外です（-666年から2050年まで）", true, false, false},
+      {u8"3000", u8"4", u8"40", u8"3000年は範囲外です（-666年から2100年まで）", true, false, true},
+      {u8"99999999999999", u8"4", u8"19", u8"年の欄の「9999999999…」は範囲外です（-666年から2100年まで）", true, false, false},
       {u8"2023", u8"2", u8"31", u8"2023年2月31日はないため、2023年3月3日を表示しています", false, false, false},
       {u8"1582", u8"10", u8"10", u8"1582年10月10日はないため、1582年10月20日を表示しています", false, false, false},
       {u8"2023", u8"4", u8"19", u8"", false, false, false},
@@ -186,7 +189,7 @@ TEST_F(WindowStripTest, MessagesAndRedFrames) {
 TEST_F(WindowStripTest, RefusedFieldLeavesTheDateAsBefore) {
   type_date(u8"2023", u8"4", u8"19");
   probe_click(newvbtn_004);
-  type_date(u8"2051", u8"5", u8"10");
+  type_date(u8"2101", u8"5", u8"10");
   probe_click(newvbtn_004);
   expect_date(2023, 5, 10);
   EXPECT_TRUE(framed_red(newvifi_000));
@@ -267,6 +270,45 @@ TEST_F(WindowStripTest, TheYearViewLineFitsItsListForEveryEra) {
     type_date(year, u8"12", u8"31");
     redraw_area();
     EXPECT_EQ(probe_horizontal_scroll_maximum(newlist_000), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The selector at the strip's right end takes the next reading of 2033-34 at
+// each press: the line, the grid and the conversion follow, and the choice is
+// remembered for the next run.
+TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
+  const ProbeRect r = probe_geometry(newvbtn_021);
+  const ProbeRect almanac = probe_geometry(newvbtn_020);
+  EXPECT_GE(r.x, almanac.x + almanac.width);
+  EXPECT_LE(r.x + r.width, 995);
+  EXPECT_LE(r.width, 120);
+
+  type_date(u8"2033", u8"12", u8"22");
+  Show_Leap_2033_Reading(Leap2033::kSeventh);
+  probe_click(newvbtn_004);
+  struct Step {
+    const char8_t* label;
+    const char* setting;
+    const char* leap_mark;
+    const char* month;
+  };
+  const Step steps[] = {
+      {u8"2033閏11月", "11", "閏", "11"},
+      {u8"2034閏1月", "1", "　", "12"},
+      {u8"2033閏7月", "7", "　", "11"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.setting);
+    probe_click(newvbtn_021);
+    EXPECT_EQ(probe_shown_text(newvbtn_021), utf8(s.label));
+    EXPECT_EQ(toolkit_setting("leap_2033", ""), s.setting);
+    EXPECT_EQ(Window_Calendar_Options().leap_2033, Leap_2033_From_Text(s.setting));
+    EXPECT_STREQ(m_uruu1, s.leap_mark);
+    EXPECT_STREQ(m_tsuki1, s.month);
   }
 }
 

@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown era \"天下\": not an era from 大化 to 令和, nor an emperor of the years without an era",
                 "「天下」という元号はありません。"},
         Refusal{u8"元亀5年1月1日", DateRefusal::kYearNotReached, "元亀 has years 1 to 4, not 5", "元亀は4年までです。"},
-        Refusal{u8"令和33年1月1日", DateRefusal::kYearNotReached, "令和 has years 1 to 32, not 33",
-                "令和は32年までです。"},
+        Refusal{u8"令和83年1月1日", DateRefusal::kYearNotReached, "令和 has years 1 to 82, not 83",
+                "令和は82年までです。"},
         Refusal{u8"建武6年1月1日", DateRefusal::kYearNotReached, "建武 has years 1 to 5, not 6", "建武は5年までです。"},
         Refusal{u8"天武天皇15年1月1日", DateRefusal::kYearNotReached, "(天武天皇) has years 1 to 14, not 15",
                 "(天武天皇)は14年までです。"},
@@ -221,15 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "明治5年12月30日 never existed: 明治5年12月2日 (1872-12-31) was followed by 明治6年1月1日 "
                 "(1873-01-01)",
                 "明治5年12月2日の翌日は明治6年1月1日です。"},
-        Refusal{u8"旧暦2051年1月1日", DateRefusal::kLunarYearOutside,
-                "lunar year 2051 is outside the month table, which holds the lunar years -666 to 2050",
-                "旧暦の年は-666年から2050年までです。"},
+        Refusal{u8"旧暦2101年1月1日", DateRefusal::kLunarYearOutside,
+                "lunar year 2101 is outside the month table, which holds the lunar years -666 to 2100",
+                "旧暦の年は-666年から2100年までです。"},
         Refusal{u8"旧暦-667年12月1日", DateRefusal::kLunarYearOutside,
-                "lunar year -667 is outside the month table, which holds the lunar years -666 to 2050",
-                "旧暦の年は-666年から2050年までです。"},
-        Refusal{u8"旧暦2050年12月1日", DateRefusal::kPastAlmanac,
-                "旧暦2050年12月1日 falls after 2050-12-31, the last day of the almanac",
-                "2050年12月31日より後の日付です。"},
+                "lunar year -667 is outside the month table, which holds the lunar years -666 to 2100",
+                "旧暦の年は-666年から2100年までです。"},
+        // The twelfth month of lunar 2100 begins on 2100-12-31, the last day.
+        Refusal{u8"旧暦2100年12月2日", DateRefusal::kPastAlmanac,
+                "旧暦2100年12月2日 falls after 2100-12-31, the last day of the almanac",
+                "2100年12月31日より後の日付です。"},
         Refusal{u8"天正10年6月", DateRefusal::kMalformed,
                 "cannot read the date at character 8: write an era (or 旧暦), the year and 年, an optional 閏, "
                 "the month and 月, the day and 日, e.g. 天正10年6月2日",
@@ -240,8 +241,10 @@ TEST(DateConversion, TheLastDaysOfTheAlmanacConvert) {
   const tagOldCalendarDate last = Old_Calendar_Date(Civil_Date(kAlmanacLastDay));
   const tagDateConversion c =
       Convert_Written_Date({DateKind::kLunarYear, -1, last.lunar_year, last.leap, last.month, last.day});
-  EXPECT_EQ(civil(c), "2050-12-31");
+  EXPECT_EQ(civil(c), "2100-12-31");
+  EXPECT_EQ(civil(convert_utf8(u8"旧暦2100年12月1日")), "2100-12-31");
   EXPECT_EQ(civil(convert_utf8(u8"令和32年12月31日")), "2050-12-31");
+  EXPECT_EQ(civil(convert_utf8(u8"令和82年12月31日")), "2100-12-31");
 }
 
 }  // namespace

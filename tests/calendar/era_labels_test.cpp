@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{2018, 12, 1, "平成", "30", "明仁", "30"},
         LabelCase{2041, 6, 1, "令和", "23", "今上", "23"},
         LabelCase{2045, 5, 5, "令和", "27", "今上", "27"},
-        LabelCase{2050, 12, 31, "令和", "32", "今上", "32"}));
+        LabelCase{2050, 12, 31, "令和", "32", "今上", "32"},
+        LabelCase{2100, 12, 31, "令和", "82", "今上", "82"}));  // 令和 runs on
 
 // Up to 1872 a date is named by its lunar year, the year of the latest first
 // month at or before it; from 1873-01-01, when Japan took up the Gregorian
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{2019, 5, 1, "令和", "1", "今上", "1"}));
 
 TEST(HistorySearch, YearsOutsideBothTablesLeaveEveryLabelEmpty) {
-  for (int view_year : {2051, 3000}) {
+  for (int view_year : {2101, 3000}) {
     const tagWarekiLabels labels = History_Search(view_year, view_year, JD(view_year, 6, 1, 12, 135));
     EXPECT_STREQ(labels.gengou, "") << view_year;
     EXPECT_STREQ(labels.gengou_year, "");

@@ -28,7 +28,7 @@ std::int32_t civil_day(const std::string& text) {
 
 TEST(EraTable, MatchesTheEraFacts) {
   const auto rows = reference::read("era-starts.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "era-starts.tsv");
+  REQUIRE_REFERENCE(rows, "era-starts.tsv");
   ASSERT_EQ(rows->size(), static_cast<std::size_t>(kEraCount));
   for (int i = 0; i < kEraCount; ++i) {
     const reference::Row& r = (*rows)[i];
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         EraEnd{"元中", 1384, 1392, {1392, 11, 18}}, EraEnd{"明徳", 1390, 1394, {1394, 8, 1}},
         // Gregorian years from 1873; 令和 runs on to the almanac's last day.
         EraEnd{"明治", 1868, 1912, {1912, 7, 29}}, EraEnd{"昭和", 1926, 1989, {1989, 1, 7}},
-        EraEnd{"令和", 2019, 2050, {2050, 12, 31}}));
+        EraEnd{"令和", 2019, 2100, {2100, 12, 31}}));
 
 // Every year the history table names after an era lies within that era's
 // years and carries its count.

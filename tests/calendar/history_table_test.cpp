@@ -60,13 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryRow{1539, 2041, "近代", "令和", "ﾚｲﾜ", "23", "今上", "ｷﾝｼﾞｮｳ", "23", "辛", "酉"},
         // 令和 goes on until a new era is proclaimed.
         HistoryRow{1548, 2050, "近代", "令和", "ﾚｲﾜ", "32", "今上", "ｷﾝｼﾞｮｳ", "32", "庚", "午"},
-        // The end record copies 2050.
-        HistoryRow{1549, -1, "近代", "令和", "ﾚｲﾜ", "32", "今上", "ｷﾝｼﾞｮｳ", "32", "庚", "午"}));
+        // The years after the facts carry 令和 and 今上 on, with the rule's
+        // stem and branch.
+        HistoryRow{1549, 2051, "近代", "令和", "ﾚｲﾜ", "33", "今上", "ｷﾝｼﾞｮｳ", "33", "辛", "未"},
+        HistoryRow{1598, 2100, "近代", "令和", "ﾚｲﾜ", "82", "今上", "ｷﾝｼﾞｮｳ", "82", "庚", "申"},
+        // The end record copies 2100.
+        HistoryRow{1599, -1, "近代", "令和", "ﾚｲﾜ", "82", "今上", "ｷﾝｼﾞｮｳ", "82", "庚", "申"}));
 
-// One record a year from 507 to 2050, ascending, doubled exactly where an
+// One record a year from 507 to 2100, ascending, doubled exactly where an
 // era or emperor changed within the year; each doubled year knows its day of
 // change, and the first record holds the era before it.
-TEST(HistoryTable, RunsFrom507To2050WithItsDoubledYears) {
+TEST(HistoryTable, RunsFrom507To2100WithItsDoubledYears) {
   std::vector<int> doubled;
   int previous = 506;
   for (int i = 0; i + 1 < kHistoryCount; ++i) {
@@ -75,7 +79,7 @@ TEST(HistoryTable, RunsFrom507To2050WithItsDoubledYears) {
     if (year == previous) doubled.push_back(year);
     previous = year;
   }
-  EXPECT_EQ(previous, 2050);
+  EXPECT_EQ(previous, 2100);
   EXPECT_EQ(doubled, (std::vector<int>{1221, 1912, 1926, 1989, 2019}));
   ASSERT_EQ(Era_changes.size(), doubled.size());
   for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(Era_changes[i].year, doubled[i]);
@@ -105,8 +109,9 @@ TEST(HistoryTable, EveryTextFitsItsField) {
 
 TEST(HistoryTable, EqualsTheReferenceFacts) {
   const auto rows = reference::read("history-years.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "history-years.tsv");
-  ASSERT_EQ(rows->size() + 1, static_cast<std::size_t>(kHistoryCount));
+  REQUIRE_REFERENCE(rows, "history-years.tsv");
+  // The facts run to 2050; the fifty years after them are carried on.
+  ASSERT_EQ(rows->size() + 50 + 1, static_cast<std::size_t>(kHistoryCount));
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const reference::Row& r = (*rows)[i];
     const tagHistory& h = History_table[i];
@@ -142,7 +147,7 @@ TEST(Tennou3, NamesTakeTheirTitleInParentheses) {
 
 TEST(Tennou3, EqualsTheReferenceFacts) {
   const auto rows = reference::read("emperors-before-507.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "emperors-before-507.tsv");
+  REQUIRE_REFERENCE(rows, "emperors-before-507.tsv");
   ASSERT_EQ(rows->size(), static_cast<std::size_t>(kTennou3Count));
   for (int i = 0; i < kTennou3Count; ++i) {
     EXPECT_EQ(reference::to_cp932((*rows)[i][1]), Tennou3[i].name) << "row " << i;

@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NationalHolidays, NoneOutsideTheLawsYears) {
   EXPECT_TRUE(National_Holidays(1947, Day_Number(1947, 3, 21), Day_Number(1947, 9, 24)).empty());
-  EXPECT_TRUE(National_Holidays(2051, Day_Number(2051, 3, 21), Day_Number(2051, 9, 23)).empty());
+  EXPECT_TRUE(National_Holidays(2101, Day_Number(2101, 3, 21), Day_Number(2101, 9, 23)).empty());
   EXPECT_FALSE(holidays_of(2050).empty());
+  EXPECT_FALSE(holidays_of(2100).empty());
 }
 
 TEST(NationalHolidays, AreInDateOrderWithNoDateTwice) {

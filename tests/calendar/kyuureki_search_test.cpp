@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         Containing{1873, 1, 1, 31403, 12, false, 3, 1872},
         Containing{-666, 2, 6, 1, 1, false, 1, -666},          // the table's first day
         Containing{2000, 1, 1, 32973, 11, false, 25, 1999},
-        Containing{2051, 1, 13, 33605, 12, false, 1, 2051},    // the table's last month
+        Containing{2051, 1, 13, 33605, 12, false, 1, 2051},    // the facts' last month
+        Containing{2051, 2, 11, 33606, 1, false, 1, 2051},     // the first computed one
+        Containing{2100, 12, 31, 34223, 12, false, 1, 2100},   // the almanac's last day
+        Containing{2101, 1, 28, 34223, 12, false, 29, 2100},
         // A day past the end of its month is the day it runs on to:
         // 2033-02-31 is 2033-03-03, 2023-02-31 is 2023-03-03.
         Containing{2033, 2, 31, 33384, 2, false, 3, 2033},
@@ -68,9 +71,9 @@ TEST(KyuurekiSearch, DatesBeforeTheTableHaveNoMonth) {
 }
 
 TEST(KyuurekiSearch, DaysPastTheLastMonthHaveNoMonth) {
-  EXPECT_EQ(Kyuureki_Search(2051, 2, 11).index, kKyuurekiCount - 1);  // its 30th day
-  EXPECT_EQ(Kyuureki_Search(2051, 2, 12).index, -1);
-  EXPECT_EQ(Kyuureki_Search(2100, 1, 1).index, -1);
+  EXPECT_EQ(Kyuureki_Search(2101, 2, 27).index, kKyuurekiCount - 1);  // its 30th day
+  EXPECT_EQ(Kyuureki_Search(2101, 2, 28).index, -1);
+  EXPECT_EQ(Kyuureki_Search(2200, 1, 1).index, -1);
 }
 
 // The search never looks past the records it is given, nor past the table
@@ -81,8 +84,8 @@ TEST(KyuurekiSearch, KeepsWithinTheRecordsAskedFor) {
   EXPECT_EQ(Kyuureki_Search(-665, 1, 26, kLunarYearMinus666).index, 11);
   EXPECT_EQ(Kyuureki_Search(-665, 2, 1, kLunarYearMinus666).index, -1);  // past the twelfth month's 30 days
   EXPECT_EQ(Kyuureki_Month_Length(11, kLunarYearMinus666), 30);
-  EXPECT_EQ(Kyuureki_Newyear(-665, -1, kLunarYearMinus666), -1);
-  EXPECT_EQ(Kyuureki_Search(2051, 1, 20, 1 << 30).index, kKyuurekiCount - 1);
+  EXPECT_EQ(Kyuureki_Newyear(-665, -1, {}, kLunarYearMinus666), -1);
+  EXPECT_EQ(Kyuureki_Search(2101, 2, 1, 1 << 30).index, kKyuurekiCount - 1);
   EXPECT_EQ(Kyuureki_Month_Length(kKyuurekiCount - 1, 1 << 30), 30);
   EXPECT_EQ(Kyuureki_Search(2000, 1, 1, -5).index, -1);
   EXPECT_EQ(Kyuureki_Month_Length(0, -5), 0);
@@ -97,7 +100,7 @@ TEST(KyuurekiSearch, AgreesWithTheStepSearchOnEveryRealDate) {
   const auto first_value = [](int i) { return Kyuureki_first_day[i] - 0.375; };
 
   long dates = 0;
-  for (double jd = JD(-666, 2, 6, 12, 135); jd < JD(2051, 1, 1, 12, 135); jd += 1) {
+  for (double jd = JD(-666, 2, 6, 12, 135); jd < JD(2101, 1, 1, 12, 135); jd += 1) {
     double y = 0, m = 0, d = 0, h = 0;
     Calendar(jd, &y, &m, &d, &h, 1, 135);
     auto it = earliest.find({int(y), int(m)});
@@ -148,10 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Years, KyuurekiNewyearCase,
                          testing::Values(NewYear{-666, 1, 12}, NewYear{-665, 13, 13},  // leap first month
                                          NewYear{2023, 33259, 13}, NewYear{2024, 33272, 12},
                                          NewYear{2033, 33383, 13},  // after a twelfth month in January
-                                         NewYear{2050, 33593, 13}));
+                                         NewYear{2050, 33593, 13}, NewYear{2051, 33606, 12},
+                                         NewYear{2052, 33618, 13}, NewYear{2100, 34212, 12}));
 
 TEST(KyuurekiNewyear, AYearWithoutAFirstMonthGivesTheFallback) {
-  EXPECT_EQ(Kyuureki_Newyear(2051, 33604), 33604);
+  EXPECT_EQ(Kyuureki_Newyear(2102, 34223), 34223);
   EXPECT_EQ(Kyuureki_Newyear(-700, 5), 5);
 }
 

@@ -2,6 +2,8 @@
 // with the reference facts it was generated from.
 #include <gtest/gtest.h>
 
+#include "calendar/accepted_ranges.h"
+
 #include <set>
 
 #include "calendar/tables/kyuureki_table.h"
@@ -39,11 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TellingRow{33382, 2033, 1, 1, 0, 12}, TellingRow{33383, 2033, 1, 31, 1, 1},
                     TellingRow{33390, 2033, 8, 25, 2, 7},  // leap seventh month of 2033 stays
                     TellingRow{33593, 2050, 1, 23, 1, 1}, TellingRow{33596, 2050, 4, 21, 2, 3},
-                    TellingRow{33605, 2051, 1, 13, 0, 12}));
+                    TellingRow{33605, 2051, 1, 13, 0, 12},  // the facts' last month
+                    TellingRow{33606, 2051, 2, 11, 1, 1},   // the first computed New Year
+                    TellingRow{33618, 2052, 2, 1, 1, 1},
+                    TellingRow{33626, 2052, 9, 23, 2, 8},   // computed leap eighth month
+                    TellingRow{34223, 2100, 12, 31, 0, 12},
+                    TellingRow{34224, 2101, 1, 29, 1, 1}));  // ends the lunar year 2100
 
-TEST(KyuurekiTable, HoldsExactlyTheMonthsFromMinus666To2051) {
-  EXPECT_EQ(Kyuureki.size(), 33605u);
-  EXPECT_EQ(kKyuurekiCount, 33605);
+TEST(KyuurekiTable, HoldsExactlyTheMonthsFromMinus666ToTheNewYearOf2101) {
+  EXPECT_EQ(Kyuureki.size(), 34224u);
+  EXPECT_EQ(kKyuurekiCount, 34224);
 }
 
 TEST(KyuurekiTable, SerialsCountFromOneWithoutGaps) {
@@ -91,13 +98,16 @@ TEST(KyuurekiTable, EveryYearHasAFirstMonthAndItsMonthsInOrder) {
       ASSERT_EQ(k.lunar_month, ++expected) << "serial " << k.serial;
     }
   }
-  for (int year = -666; year <= 2050; ++year) EXPECT_TRUE(years_with_new_year.count(year)) << year;
+  for (int year = kYearRange.low; year <= kYearRange.high + 1; ++year)
+    EXPECT_TRUE(years_with_new_year.count(year)) << year;
 }
 
 TEST(KyuurekiTable, EqualsTheReferenceFacts) {
   const auto rows = reference::read("kyuureki-months.tsv");
-  SKIP_WITHOUT_REFERENCE(rows, "kyuureki-months.tsv");
-  ASSERT_EQ(rows->size(), Kyuureki.size());
+  REQUIRE_REFERENCE(rows, "kyuureki-months.tsv");
+  // The facts end with the month that begins 2051-01-13; the months after it
+  // are computed.
+  ASSERT_EQ(rows->size(), 33605u);
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const reference::Row& r = (*rows)[i];
     const tagKyuureki& k = Kyuureki[i];

@@ -1,5 +1,6 @@
-// The reference facts (tab-separated UTF-8 files under SORAFUMI_REFERENCE_DIR)
-// for comparing the compiled tables with their source, texts as CP932.
+// The reference facts (tab-separated UTF-8 files under SORAFUMI_REFERENCE_DIR,
+// the repository's data/ folder) for comparing the compiled tables with their
+// source, texts as CP932.
 #pragma once
 
 
@@ -15,7 +16,7 @@ namespace reference {
 
 using Row = std::vector<std::string>;
 
-// The data lines of `file` (header dropped), or nothing when the folder is absent.
+// The data lines of `file` (header dropped), or nothing when it cannot be read.
 inline std::optional<std::vector<Row>> read(const std::string& file) {
   std::ifstream in(std::string(SORAFUMI_REFERENCE_DIR) + "/" + file);
   if (!in) return std::nullopt;
@@ -37,6 +38,8 @@ inline std::string to_cp932(const std::string& utf8) { return Utf8_To_Cp932_Exac
 
 }  // namespace reference
 
-#define SKIP_WITHOUT_REFERENCE(rows, file)                                                   \
-  if (!(rows)) GTEST_SKIP() << "reference facts not found: " << SORAFUMI_REFERENCE_DIR << "/" \
-                            << (file) << " (the comparison needs the shared reference folder)"
+// The facts are part of the repository: a missing file is a fault of the
+// checkout or the build, never a reason to pass.
+#define REQUIRE_REFERENCE(rows, file)                                                 \
+  if (!(rows)) FAIL() << "reference facts not found: " << SORAFUMI_REFERENCE_DIR << "/" \
+                      << (file)

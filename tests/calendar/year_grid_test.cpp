@@ -165,19 +165,28 @@ TEST_F(YearGridTest, EveryMarkAgreesWithTheEventTables) {
   }
 }
 
-// The last lunar year reaches the table's last month, which counts 30 days.
-TEST_F(YearGridTest, Year2050EndsWithTheTablesLastMonth) {
+// The facts' last month now has the computed New Year of 2051 after it: 29
+// days. The last lunar year ends with the month before the table's last.
+TEST_F(YearGridTest, TheLastLunarYearsEndWhereTheNextBegins) {
   show_lunar_year(2050);
-  EXPECT_EQ(first + 12, kKyuurekiCount - 1);
   EXPECT_EQ(cell(0, 13), "　12");
   EXPECT_EQ(cell(1, 13).substr(10, 5), " 1 13");
-  EXPECT_EQ(cell(30, 13).substr(10, 5), " 2 11");
+  EXPECT_EQ(cell(29, 13).substr(10, 5), " 2 10");
+  EXPECT_EQ(cell(30, 13), "       ");
+  show_lunar_year(2100);
+  EXPECT_EQ(first + 12, kKyuurekiCount - 1);
+  EXPECT_EQ(cell(0, 12), "　12");
+  EXPECT_EQ(cell(1, 12).substr(10, 5), "12 31");
+  EXPECT_EQ(cell(29, 12).substr(10, 5), " 1 28");
+  EXPECT_EQ(cell(0, 13), "");  // twelve months: the New Year of 2101 is not shown
 }
 
 TEST_F(YearGridTest, MonthsPastTheTableAreLeftEmpty) {
-  show_lunar_year(2050);
+  show_lunar_year(2100);
   Year_Grid_Write(grid, kKyuurekiCount - 2, phases, terms);
-  EXPECT_EQ(cell(0, 2), "　12");
+  EXPECT_EQ(cell(0, 1), "　12");
+  EXPECT_EQ(cell(0, 2), "　 1");  // the table's last month, taken as 30 days
+  EXPECT_EQ(cell(30, 2).substr(10, 5), " 2 27");
   for (int k = 3; k <= 13; ++k) {
     EXPECT_EQ(cell(0, k), "") << "row " << k;
     EXPECT_EQ(cell(1, k), "") << "row " << k;

@@ -101,12 +101,33 @@ TEST(WarekiLine, TheWorkedExampleOf2000_01_01) {
   EXPECT_STREQ(v.nen_kanshi, "庚辰");
 }
 
-TEST(WarekiLine, ALeapMonthIsMarked) {
-  const tagYearViewLine v = view_line(2023, 3, 22);
-  EXPECT_STREQ(v.uruu, "閏");
-  EXPECT_STREQ(v.tsuki, "2");
-  EXPECT_STREQ(v.hi, "1");
-  EXPECT_STREQ(v.rokuyou, "友引");
+// The leap mark, month, day and rokuyou of days around leap months. 1947's
+// leap month follows the second month: 1947-03-23 to 04-20 holds no middle
+// solar term (春分 03-21, 穀雨 04-21, the day the third month begins).
+TEST(WarekiLine, LeapMonthsAreMarked) {
+  struct Case {
+    int year, month, day;
+    const char* leap_mark;
+    const char* lunar_month;
+    const char* lunar_day;
+    const char* rokuyou;
+  };
+  const Case cases[] = {
+      {2023, 3, 22, "閏", "2", "1", "友引"},
+      {1947, 3, 22, "　", "2", "30", "先勝"},
+      {1947, 3, 23, "閏", "2", "1", "友引"},
+      {1947, 4, 20, "閏", "2", "29", "赤口"},
+      {1947, 4, 21, "　", "3", "1", "先負"},
+      {1947, 5, 20, "　", "4", "1", "仏滅"},
+  };
+  for (const Case& c : cases) {
+    const tagYearViewLine v = view_line(c.year, c.month, c.day);
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    EXPECT_STREQ(v.uruu, c.leap_mark);
+    EXPECT_STREQ(v.tsuki, c.lunar_month);
+    EXPECT_STREQ(v.hi, c.lunar_day);
+    EXPECT_STREQ(v.rokuyou, c.rokuyou);
+  }
 }
 
 TEST(WarekiLine, NewYearsDayOf2024) {
@@ -132,10 +153,10 @@ TEST(WarekiLine, TheLongestLineIs82Bytes) {
 }
 
 TEST(WarekiLine, EmptyLabelsLeaveTheirWidthsInSpaces) {
-  // Early 2051 lies in the table's last month, whose year no table names.
-  const std::string line = line_for(2051, 1, 20);
+  // 2101-01-30 lies in the table's last month, whose year no table names.
+  const std::string line = line_for(2101, 1, 30);
   EXPECT_EQ(line.substr(0, 18), std::string(18, ' '));
-  EXPECT_EQ(line.substr(18, 4), "辛未");
+  EXPECT_EQ(line.substr(18, 4), "辛酉");
   EXPECT_EQ(line.substr(22, 18), std::string(18, ' '));
   EXPECT_EQ(line.substr(40, 2), "　");
   EXPECT_EQ(line.size(), 76u);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calendar/accepted_ranges.h"
 #include "engine/julian_day.h"
 #include "events/event_tables.h"
 #include "events/plain_scan.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr int kFirstAcceptedYear = -666;
-constexpr int kLastAcceptedYear = 2050;
+constexpr int kLastAcceptedYear = kYearRange.high;
 
 std::vector<PlainEvent> events_of(const tagYearScan& scan) {
   std::vector<PlainEvent> out;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/accepted_ranges.h"
 #include "engine/julian_day.h"
 #include "events/day_search.h"
 
@@ -51,8 +52,8 @@ std::vector<Event> plain_terms(double year) { return plain_scan(year, 430, term_
 double noon_of_new_year(double year) { return JD(year, 1, 1, 12, 135.0); }
 
 TEST(YearScan, MatchesThePlainScanBitForBit) {
-  std::vector<int> years{-666, -1, 0, 1, 1581, 1583, 1899, 1900, 2000, 2050};
-  for (int year = -660; year <= 2050; year += 97) years.push_back(year);
+  std::vector<int> years{-666, -1, 0, 1, 1581, 1583, 1899, 1900, 2000, 2050, 2100};
+  for (int year = -660; year <= kYearRange.high; year += 97) years.push_back(year);
   for (int year : years) {
     ASSERT_EQ(phases_of(noon_of_new_year(year), 430), plain_phases(year)) << year;
     ASSERT_EQ(terms_of(noon_of_new_year(year), 430), plain_terms(year)) << year;
@@ -62,7 +63,7 @@ TEST(YearScan, MatchesThePlainScanBitForBit) {
 // Counting midnights on from 1 January gives the date rule's midnights in
 // every accepted year but 1582, over the whole span the lists use.
 TEST(YearScan, MidnightsAreTheDateRulesOutside1582) {
-  for (int year = -666; year <= 2050; ++year) {
+  for (int year = kYearRange.low; year <= kYearRange.high; ++year) {
     if (year == 1582) continue;
     const double first = first_midnight_of_year(year);
     for (int f = 0; f <= 431; ++f) ASSERT_EQ(first + f, JD(year, 1, 1 + f, 0, 135.0)) << year << " " << f;

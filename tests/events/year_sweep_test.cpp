@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/accepted_ranges.h"
 #include "events/event_lists.h"
 #include "events/event_names.h"
 #include "events/event_tables.h"
@@ -50,7 +51,7 @@ void check_list(int year, const std::vector<std::string>& lines, const tagEvent*
 }
 
 TEST(YearSweep, EveryAcceptedYearButTheReform) {
-  for (int year = -666; year <= 2050; ++year) {
+  for (int year = kYearRange.low; year <= kYearRange.high; ++year) {
     if (year == 1582) continue;
     const std::vector<tagEvent> term_table = Term_table(year);
     const std::vector<std::string> terms = Term_list_lines(term_table);

@@ -10,7 +10,7 @@ completion=$3
 status=0
 problem() { echo "$*" >&2; status=1; }
 
-options=$("$cli" --help | grep -oE -- '(^|[ ,])--?[a-z]+' | tr -d ' ,' | sort -u)
+options=$("$cli" --help | grep -oE -- '(^|[ ,])--?[a-z]([a-z0-9-]*[a-z0-9])?' | tr -d ' ,' | sort -u)
 [ -n "$options" ] || problem "no options found in --help"
 
 # What the completion offers for the words typed so far (the last one is being completed).

@@ -1,5 +1,5 @@
 // Every date the date entry accepts in whole numbers: each year from -666 to
-// 2050, each month, each day from 1 to 31 (the entry does not test the day
+// 2100, each month, each day from 1 to 31 (the entry does not test the day
 // against its month, so 2-30 and 4-31 come through too), and a sample of the
 // dates with fractions it accepts. Each goes through the month lookup, the era
 // labels and the year-view line; nothing may fall outside the month table,
@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "calendar/accepted_ranges.h"
 #include "calendar/era_labels.h"
 #include "calendar/kyuureki.h"
 #include "app/views/wareki_line.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kFirstYear = -666;
-constexpr int kLastYear = 2050;
+constexpr int kLastYear = kYearRange.high;
 constexpr std::size_t kLineBuffer = 112;  // the line and its NUL
 constexpr std::size_t kLabelBuffer = sizeof(tagWarekiLabels{}.gengou);
 constexpr std::size_t kLineTextBytes = 4;  // each text of the line, before its NUL
@@ -121,12 +122,12 @@ TEST_F(DateSweep, EveryAcceptedWholeDate) {
 
 // The entry now refuses fractions, but the views must still take any date of
 // the fields' integer ranges with a fraction without fault: years in
-// (-667, 2051), months in [1, 13), days in [1, 32). A fixed sample of them,
+// (-667, 2101), months in [1, 13), days in [1, 32). A fixed sample of them,
 // the extremes of each range among them.
 TEST_F(DateSweep, AcceptedDatesWithFractions) {
   constexpr int kSamples = 200000;
-  const double years[] = {std::nextafter(-667.0, 0.0), -666.5, -0.5, 0.5, 1582.5, 2050.5,
-                          std::nextafter(2051.0, 0.0)};
+  const double years[] = {std::nextafter(-667.0, 0.0), -666.5, -0.5, 0.5, 1582.5, 2050.5, 2100.5,
+                          std::nextafter(2101.0, 0.0)};
   const double months[] = {1, 2.5, std::nextafter(3.0, 0.0), 12.5, std::nextafter(13.0, 0.0)};
   const double days[] = {1, 1.5, 31.5, std::nextafter(32.0, 0.0)};
   for (double y : years)
@@ -134,7 +135,7 @@ TEST_F(DateSweep, AcceptedDatesWithFractions) {
       for (double d : days) check({y, m, d});
 
   std::mt19937_64 random(20260309);
-  std::uniform_real_distribution<double> year(-667.0, 2051.0), month(1.0, 13.0), day(1.0, 32.0);
+  std::uniform_real_distribution<double> year(-667.0, 2101.0), month(1.0, 13.0), day(1.0, 32.0);
   for (int i = 0; i < kSamples; ++i) {
     const Date d{year(random), month(random), day(random)};
     if (d.year <= -667.0) continue;  // an integer part of -667 is refused

@@ -14,6 +14,8 @@
 #include "app/grid_layout.h"
 #include "app/selected_date.h"
 #include "app/adapters/grid_records.h"
+#include "calendar/accepted_ranges.h"
+#include "calendar/year_grid.h"
 #include "app/views/year_view.h"
 #include "events/event_lists.h"
 #include "events/event_tables.h"
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr int kFirstYear = -666;
-constexpr int kLastYear = 2050;
+constexpr int kLastYear = kYearRange.high;
 constexpr std::size_t kCellBytes = 18;     // a grid text before its NUL
 constexpr std::size_t kLineBuffer = 112;   // the year-view line and its NUL
 constexpr std::size_t kListLineBytes = 25; // name, date and time to the second
@@ -176,13 +178,19 @@ TEST_F(YearSweep, EdgesAndFractionsOfTheAcceptedRanges) {
       {1582, 10, 14.99, 12},
       {2050, 12, 31, 12},
       {2050, 2, 31, 12},
-      {2050.99, 1, 1, 12},
-      // Early 2051, in the table's last month (begun 2051-01-13), the twelfth
-      // of lunar 2050: the grid shows that lunar year's thirteen months.
-      {2050.9, 3, 9, 13},
-      // The latest day the entry can make, late in 2051: past the table's last
+      // Early 2051, in the facts' last month (begun 2051-01-13), which the
+      // computed months now follow: the grid shows the lunar year 2051.
+      {2050.9, 3, 9, 12},
+      {2050.99, 12.99, 31.99, 12},
+      {2100, 12, 31, 12},
+      {2100, 2, 31, 12},
+      {2100.99, 1, 1, 12},
+      // Early 2101, in the table's last month (the New Year of 2101): the grid
+      // shows the one month of that year the table holds.
+      {2100.9, 3, 9, 1},
+      // The latest day the entry can make, late in 2101: past the table's last
       // month, so it has none, like the days before the first.
-      {2050.99, 12.99, 31.99, 0},
+      {2100.99, 12.99, 31.99, 0},
       {2041, 12, 31.99, 12},
       {2042, 1, 1, 12},
   };

@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
+  // Settings a test writes (the window's remembered choices) go to Qt's test
+  // folder, never to the user's.
+  QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   delete QCoreApplication::instance();

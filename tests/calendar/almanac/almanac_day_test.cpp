@@ -75,18 +75,25 @@ TEST(HorizonCrossing, MoonByItsCentreInTokyoWithinAMinute) {
     ASSERT_EQ(set.status, Horizon_Status::Found) << Rise_Set_Error();
     EXPECT_NEAR(set.jd_ut, jst(2006, 1, d.day, d.set_hour, d.set_minute), kMinute) << d.day;
   }
-  // The day of the almanac times the upper limb, which shows about a minute
-  // earlier at rising; the 22nd still has no moonrise.
-  const auto day = Almanac_Day(Day_Number(2006, 1, 21), kTokyoLatitude, kTokyoLongitude);
-  ASSERT_TRUE(day) << Almanac_Day_Error();
-  ASSERT_TRUE(day->moonrise);
-  const double centre = jst(2006, 1, 21, 23, 16);
-  EXPECT_LT(*day->moonrise, centre);
-  EXPECT_GT(*day->moonrise, centre - 3 * kMinute);
-  const auto next = Almanac_Day(Day_Number(2006, 1, 22), kTokyoLatitude, kTokyoLongitude);
-  ASSERT_TRUE(next) << Almanac_Day_Error();
-  EXPECT_FALSE(next->moonrise);
-  EXPECT_TRUE(next->moonset);
+  // The day of the almanac gives the same times as the national almanac: the
+  // Moon's centre, not its upper limb (which rises about a minute earlier).
+  for (const Day& d : days) {
+    const auto day = Almanac_Day(Day_Number(2006, 1, d.day), kTokyoLatitude, kTokyoLongitude);
+    ASSERT_TRUE(day) << Almanac_Day_Error();
+    if (d.rise_hour < 0) {
+      EXPECT_FALSE(day->moonrise) << d.day;
+    } else {
+      ASSERT_TRUE(day->moonrise) << d.day;
+      EXPECT_NEAR(*day->moonrise, jst(2006, 1, d.day, d.rise_hour, d.rise_minute), kMinute) << d.day;
+      const tagHorizonCrossing limb = Horizon_Crossing(Horizon_Body::Moon, Horizon_Event::Rise, jst(2006, 1, d.day, 0, 0),
+                                                       jst(2006, 1, d.day + 1, 0, 0), kTokyoLatitude,
+                                                       kTokyoLongitude, Disc_Point::Upper_Limb);
+      ASSERT_EQ(limb.status, Horizon_Status::Found);
+      EXPECT_GT(*day->moonrise - limb.jd_ut, 0.5 * kMinute) << d.day;  // the centre rises after the limb
+    }
+    ASSERT_TRUE(day->moonset) << d.day;
+    EXPECT_NEAR(*day->moonset, jst(2006, 1, d.day, d.set_hour, d.set_minute), kMinute) << d.day;
+  }
 }
 
 // tenki.jp, 2024-09-17 (中秋の名月): in Tokyo the Moon rises at 17:24.

@@ -73,7 +73,9 @@ TEST(NationalHolidaysOfYear, MatchTheHolidayJpListOfSampleYears) {
 TEST(NationalHolidaysOfYear, EmptyOutsideTheLawsYears) {
   ASSERT_TRUE(National_Holidays_Of_Year(1947));
   EXPECT_TRUE(National_Holidays_Of_Year(1947)->empty());
-  EXPECT_TRUE(National_Holidays_Of_Year(2051)->empty());
+  EXPECT_TRUE(National_Holidays_Of_Year(2101)->empty());
+  ASSERT_TRUE(National_Holidays_Of_Year(2100));
+  EXPECT_FALSE(National_Holidays_Of_Year(2100)->empty());
 }
 
 struct PublishedDay {

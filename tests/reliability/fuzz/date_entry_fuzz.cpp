@@ -12,6 +12,7 @@
 
 #include "app/date_ranges.h"
 #include "app/toolkit/variant.h"
+#include "calendar/accepted_ranges.h"
 #include "calendar/kyuureki.h"
 #include "engine/julian_day.h"
 #include "fuzz_input.h"
@@ -62,7 +63,7 @@ void check_selected_date(double year, double month, double day) {
   const double day_number = std::floor(k.day_value + 0.375 + 0.5);
   if (k.index < 0) {
     // Only the days before the table's first month (-666-02-06) have none, and
-    // those after its last, which a fraction such as 2050.9 would reach were
+    // those after its last, which a fraction such as 2100.9 would reach were
     // it not refused.
     const double table_end = Kyuureki_first_day[kKyuurekiCount - 1] + Kyuureki_Month_Length(kKyuurekiCount - 1);
     const bool outside = day_number < Kyuureki_first_day[0] || day_number >= table_end;
@@ -71,16 +72,16 @@ void check_selected_date(double year, double month, double day) {
   }
   if (k.index >= kKyuurekiCount) fail("month index", "", year, k.index);
   if (k.lunar_day < 1 || k.lunar_day > Kyuureki_Month_Length(k.index)) fail("lunar day", "", year, k.lunar_day);
-  // A fractional year past 2050 (refused by the entry) would reach the table's last month, which
-  // begins 2051-01-13: its view year 2051 has no first month in the table.
+  // A fractional year past 2100 (refused by the entry) would reach the table's last month, the
+  // New Year of 2101, whose year the table holds no more of.
   const int view_year = Kyuureki_View_Year(k, year);
-  if (view_year < -666 || view_year > 2051) fail("view year", "", year, view_year);
+  if (view_year < kYearRange.low || view_year > kYearRange.high + 1) fail("view year", "", year, view_year);
   const int first = Kyuureki_Newyear(view_year, k.index);
   if (first < 0 || first >= kKyuurekiCount) fail("first month", "", view_year, first);
   const bool new_year = Kyuureki[first].year == view_year && Kyuureki[first].lunar_month == 1;
   if (!new_year && first != k.index) fail("first month", "", view_year, first);
-  // Every view year up to 2050 has its twelve months in the table.
-  if (view_year <= 2050 && (!new_year || first + 11 >= kKyuurekiCount)) fail("twelve months", "", view_year, first);
+  // Every view year up to 2100 has its twelve months in the table.
+  if (view_year <= kYearRange.high && (!new_year || first + 11 >= kKyuurekiCount)) fail("twelve months", "", view_year, first);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// The selector of the reading of 2033-34 at the right end of the strip: a
+// button that shows the chosen leap month and, pressed, takes the next
+// reading (閏7月 → 閏11月 → 2034年閏1月 → 閏7月), shows the date again in it
+// and remembers it for the next run.
+#pragma once
+
+#include "app/toolkit/toolkit.h"
+#include "calendar/calendar_options.h"
+
+extern WSCvbtn* newvbtn_021;
+
+// Builds the button in the strip of `parent` and takes up the remembered
+// reading (the table's, 閏7月, when none is remembered or it is not one of
+// the three).
+void Make_Leap_2033_Selector(WSCbase* parent);
+
+// Sets the reading the window shows, and the button's text, without
+// remembering it (sorafumi-cli's pictures).
+void Show_Leap_2033_Reading(Leap2033 reading);
+
+// The procedure of the button.
+void next_leap_2033_reading(WSCbase* w);
