@@ -5,6 +5,7 @@
 
 #include "app/widgets.h"
 #include "calendar/date_years.h"
+#include "calendar/kyuureki.h"
 #include "text/cp932.h"
 
 namespace {
@@ -68,6 +69,12 @@ std::string Date_Read_As_Message(int year, int month, int day) {
   return sentence("%d年%d月%d日はないため、%d年%d月%d日を表示しています", year, month, day, d.year, d.month, d.day);
 }
 
+std::string Before_Month_Table_Message(int year, int month, int day) {
+  if (Kyuureki_Search(year, month, day).index >= 0) return {};
+  const tagKyuureki& first = Kyuureki[0];
+  return sentence("%d年%d月%d日より前の日は旧暦の月がわかりません", first.year, first.month, first.day);
+}
+
 void Show_Message(const std::string& cp932) {
   if (newvlab_014 == nullptr) return;  // a window without the strip
   if (newvlab_014->getProperty(WSNlabelString()).text() != cp932)
@@ -83,6 +90,8 @@ void Show_Entry_Feedback(const tagFieldReading (&readings)[3], double year, doub
   }
   if (message.empty())
     message = Date_Read_As_Message(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+  if (message.empty())
+    message = Before_Month_Table_Message(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
   const bool fields_as_kept = readings[0].text == kept.fields[0] && readings[1].text == kept.fields[1] &&
                               readings[2].text == kept.fields[2];
   if (!fields_as_kept) kept.text.clear();

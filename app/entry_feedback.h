@@ -26,8 +26,13 @@ std::string Field_Message(const tagFieldReading& reading);
 // 「2023年2月31日はないため、2023年3月3日を表示しています」; empty when the date exists.
 std::string Date_Read_As_Message(int year, int month, int day);
 
+// The sentence for a date the month table cannot name (before its first day,
+// -666-02-06): 「-666年2月6日より前の日は旧暦の月がわかりません」; empty otherwise.
+std::string Before_Month_Table_Message(int year, int month, int day);
+
 // Frames each refused field in red and shows the first refusal's sentence, or
-// else the read-as sentence of the selected date, or else nothing.
+// else the read-as sentence of the selected date, or else the sentence for a
+// date before the month table, or else nothing.
 void Show_Entry_Feedback(const tagFieldReading (&readings)[3], double year, double month, double day);
 
 // Shows one sentence in the message line (an empty text clears it).

@@ -77,11 +77,14 @@ tagWarekiLabels History_Search(int view_year, double year, double day_value) {
   return labels;
 }
 
+// Before 507 too a date is named by its lunar year: 299-12-31 and 300-01-01
+// lie in one lunar month and carry one reign year.
 tagWarekiLabels Date_Labels(const tagKyuurekiDate& date, double year) {
-  return History_Search(Naming_Year(date, year), year, date.day_value);
+  const int naming_year = Naming_Year(date, year);
+  return History_Search(naming_year, naming_year, date.day_value);
 }
 
 double Year_Name_Year(const tagKyuurekiDate& date, double year) {
   const int naming_year = Naming_Year(date, year);
-  return history_record(naming_year, date.day_value) ? naming_year : year;
+  return history_record(naming_year, date.day_value) || date.index >= 0 ? naming_year : year;
 }

@@ -19,11 +19,12 @@ struct tagWarekiLabels {
 tagWarekiLabels History_Search(int view_year, double year, double day_value);
 
 // The labels of a date: History_Search by the year that names it (its lunar
-// year before 1873-01-01, its civil year from then on, see Naming_Year), with
-// `year`, the selected civil year, for the emperors before 507.
+// year before 1873-01-01, its civil year from then on, see Naming_Year), for
+// the emperors before 507 as for the eras after. A date with no lunar month
+// (before -666-02-06) is named by its civil year `year`.
 tagWarekiLabels Date_Labels(const tagKyuurekiDate& date, double year);
 
-// The year whose stem and branch name the date: the year that names it when
-// History_table has that year (2000-01-01: 2000 庚辰; 1867-01-20: 1866 丙寅),
-// otherwise the selected civil year `year`, as the emperors before 507 are.
+// The year whose stem and branch name the date: the year that names it
+// (2000-01-01: 2000 庚辰; 1867-01-20: 1866 丙寅; 300-01-01, in lunar 299:
+// 299 己未), or the civil year `year` where the date has no lunar month.
 double Year_Name_Year(const tagKyuurekiDate& date, double year);

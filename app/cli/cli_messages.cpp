@@ -146,6 +146,11 @@ std::string cli_missing_ics_file_message() {
   return "--ics needs a FILE to write the iCalendar file to (--ics FILE)";
 }
 
+std::string cli_before_month_table_note(const std::string& date, const std::string& first_day) {
+  return "note: " + date + " lies before " + first_day +
+         ", the first day of the old-calendar month table: it has no lunar month, rokuyou or year grid";
+}
+
 std::string cli_bad_leap_2033_message(const std::optional<std::string>& text) {
   return "--leap-2033 needs 7, 11 or 1 (the leap month of 2033-34: the 7th, the 11th, or the 1st of 2034)" +
          (text ? std::string(", not ") + quoted(*text) : std::string());

@@ -30,6 +30,8 @@ std::string cli_missing_ics_file_message();
 // --at without LAT,LON, or with the text given that is none.
 std::string cli_bad_place_message(const std::optional<std::string>& text);
 std::string cli_bad_leap_2033_message(const std::optional<std::string>& text);
+// The note for a date before the first month of the old-calendar table.
+std::string cli_before_month_table_note(const std::string& date, const std::string& first_day);
 std::string cli_ics_year_message(int year);
 std::string cli_ics_write_message(const std::string& file);
 // `what` the ephemeris could not compute, and the library's reason.

@@ -118,6 +118,12 @@ int main(int argc, char** argv) {
   if (!request.ics_file.empty() && !write_file(request.ics_file, ics))
     return fail(kNotWritten, cli_ics_write_message(request.ics_file));
 
+  // A date the month table cannot name is shown all the same, with a note.
+  if (almanac.kyuureki.index < 0) {
+    const tagKyuureki& first = Kyuureki[0];
+    std::fprintf(stderr, "sorafumi-cli: %s\n",
+                 cli_before_month_table_note(view.date, almanac_date_text(first.year, first.month, first.day)).c_str());
+  }
   const std::string out = request.json ? almanac_json(view) : almanac_text(view);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return std::fflush(stdout) == 0 ? kDone : kNotWritten;

@@ -328,6 +328,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{utf8(u8"旧暦2033年閏11月1日")}, {"its leap month is"}},
         BadInput{{utf8(u8"旧暦2033年閏11月1日"), "--leap-2033", "1"}, {"has no leap month"}}));
 
+// A date before the month table's first day is shown with a one-line note.
+TEST(CliOutput, ADateBeforeTheMonthTableHasANote) {
+  struct Case {
+    const char* date;
+    bool note;
+  };
+  for (const Case& c : {Case{"-666-01-01", true}, Case{"-666-02-05", true}, Case{"-666-02-06", false}}) {
+    for (const bool json : {false, true}) {
+      const CliRun run = json ? run_cli({c.date, "--json"}) : run_cli({c.date});
+      EXPECT_EQ(run.status, 0) << c.date;
+      EXPECT_FALSE(run.out.empty()) << c.date;
+      if (!c.note) {
+        EXPECT_EQ(run.err, "") << c.date;
+        continue;
+      }
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+      EXPECT_NE(run.err.find(std::string("note: ") + c.date + " lies before -666-02-06"), std::string::npos) << run.err;
+    }
+  }
+}
+
 // The reading of 2033-34 chooses the line, the JSON and the conversion.
 TEST(CliLeap2033, TheChosenReadingIsShownAndNamed) {
   struct Case {

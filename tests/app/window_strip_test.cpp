@@ -85,7 +85,8 @@ TEST_F(WindowStripTest, DayKeysStepOneDay) {
     EXPECT_EQ(field_text(newvifi_000), c.year_text);
     EXPECT_EQ(field_text(newvifi_001), c.month_text);
     EXPECT_EQ(field_text(newvifi_003), c.day_text);
-    EXPECT_EQ(message(), "");
+    // Only a day before the month table (-666-02-06) has something to say.
+    EXPECT_EQ(message(), std::string(c.year_text) == "-666" ? utf8(u8"-666年2月6日より前の日は旧暦の月がわかりません") : "");
   }
   // The step is shown at once, grid and frame included.
   type_date(u8"2024", u8"1", u8"19");
@@ -134,6 +135,10 @@ TEST_F(WindowStripTest, NoStepPastTheAcceptedDays) {
   // The message stays through the timer's redraws until a field changes.
   redraw_area();
   EXPECT_NE(message(), "");
+  // -666-01-02 lies before the month table: the step leaves that note.
+  probe_press_key(newvifi_003, "PgDown");
+  EXPECT_EQ(message(), utf8(u8"-666年2月6日より前の日は旧暦の月がわかりません"));
+  type_date(u8"2023", u8"4", u8"19");
   probe_press_key(newvifi_003, "PgDown");
   EXPECT_EQ(message(), "");
 }
@@ -166,6 +171,10 @@ TEST_F(WindowStripTest, MessagesAndRedFrames) {
       {u8"3000", u8"4", u8"40", u8"3000年は範囲外です（-666年から2100年まで）", true, false, true},
       {u8"99999999999999", u8"4", u8"19", u8"年の欄の「9999999999…」は範囲外です（-666年から2100年まで）", true, false, false},
       {u8"2023", u8"2", u8"31", u8"2023年2月31日はないため、2023年3月3日を表示しています", false, false, false},
+      // A date the month table cannot name says so instead of a blank grid.
+      {u8"-666", u8"1", u8"15", u8"-666年2月6日より前の日は旧暦の月がわかりません", false, false, false},
+      {u8"-666", u8"2", u8"5", u8"-666年2月6日より前の日は旧暦の月がわかりません", false, false, false},
+      {u8"-666", u8"2", u8"6", u8"", false, false, false},
       {u8"1582", u8"10", u8"10", u8"1582年10月10日はないため、1582年10月20日を表示しています", false, false, false},
       {u8"2023", u8"4", u8"19", u8"", false, false, false},
       {u8"2024", u8"2", u8"29", u8"", false, false, false},

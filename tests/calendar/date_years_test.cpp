@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         YearsCase{1872, 12, 31, 1872, 1872, "壬申"},
         YearsCase{1873, 1, 1, 1872, 1873, "癸酉"},   // the first Gregorian day
         // Before 507 the stem and branch stay with the selected civil year.
-        YearsCase{507, 1, 5, 506, 506, "丁亥"},
-        YearsCase{300, 1, 10, 299, 299, "庚申"},
+        YearsCase{507, 1, 5, 506, 506, "丙戌"},  // named by its lunar year, as after 507
+        YearsCase{300, 1, 10, 299, 299, "己未"},
         YearsCase{-666, 2, 6, -666, -666, "甲寅"},
         // Before the month table a date has no lunar year: its own year.
         YearsCase{-666, 1, 1, -666, -666, "甲寅"},

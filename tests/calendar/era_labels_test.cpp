@@ -31,16 +31,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LabelCase{645, 8, 1, "大化", "1", "孝徳", "1"},
         LabelCase{507, 6, 1, "(継体天皇)", "1", "継体", "1"},  // a year without an era
-        // Years before 507 take the emperor of the selected year from Tennou3,
-        // counted from his first year with "%3d"; the era column shows the
-        // name in parentheses, the emperor column the bare name.
+        // Years before 507 take the emperor of the date's lunar year from
+        // Tennou3, counted from his first year with "%3d"; the era column
+        // shows the name in parentheses, the emperor column the bare name.
         LabelCase{300, 6, 1, "(応神天皇)", " 31", "応神", " 31"},
+        // 299-12-31 and 300-01-01 lie in one lunar month of lunar 299: one
+        // reign year, as the conversion counts it.
+        LabelCase{299, 12, 31, "(応神天皇)", " 30", "応神", " 30"},
+        LabelCase{300, 1, 1, "(応神天皇)", " 30", "応神", " 30"},
         LabelCase{-666, 3, 1, "(神武即位前天皇)", "  1", "神武即位前", "  1"},
         LabelCase{-666, 1, 1, "(神武即位前天皇)", "  1", "神武即位前", "  1"},  // before the month table
         LabelCase{201, 6, 1, "(神功皇后)", "  1", "神功皇后", "  1"},
         // 507-01-05 lies in lunar 506, which History_table does not hold:
-        // the emperor of the selected year 507.
-        LabelCase{507, 1, 5, "(継体天皇)", "  1", "継体", "  1"},
+        // the emperor of that lunar year, 武烈 in his 8th.
+        LabelCase{507, 1, 5, "(武烈天皇)", "  8", "武烈", "  8"},
         LabelCase{1330, 6, 1, "元徳", "2", "後醍醐", "13"},  // the southern line, not the northern run
         LabelCase{1999, 6, 1, "平成", "11", "明仁", "11"},
         LabelCase{2018, 12, 1, "平成", "30", "明仁", "30"},
