@@ -156,7 +156,7 @@ double True_Moon_Elongation_Passage(double target_deg, double jd_ut_guess) {
 
 double Equation_Of_Time_Days(double jd_ut) {
   if (!std::isfinite(jd_ut)) return fail("not a finite Julian day");
-  open_library();
+  Swiss_Open_This_Thread();
   double e = 0;
   char serr[AS_MAXCH] = "";
   if (swe_time_equ(jd_ut, &e, serr) == ERR || !std::isfinite(e)) return fail(serr[0] ? serr : "swe_time_equ failed");
