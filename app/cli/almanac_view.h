@@ -38,6 +38,10 @@ struct AlmanacView {
   // empty: the key is left out.
   std::string precise_json;
   std::string almanac_json;
+  // The theory of those instants: "files" (the Swiss Ephemeris files) or
+  // "moshier" (its built-in theory, also where only some came from it);
+  // empty: the key is left out.
+  std::string ephemeris;
 };
 
 // The texts of the almanac of a date.

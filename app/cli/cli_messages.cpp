@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 
 namespace {
@@ -25,23 +26,9 @@ std::string date_syntax() {
          range_text(kDayRange) + ")";
 }
 
-// The user's text in double quotes. A control byte (a newline, an escape
-// sequence) is shown as \xNN, so the error stays one line and cannot steer
-// the terminal.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+// The user's text in double quotes, as a terminal can show it: one line of
+// UTF-8, short, with no byte that could steer the terminal.
+std::string quoted(const std::string& text) { return "\"" + echoed_text(text) + "\""; }
 
 }  // namespace
 
@@ -151,8 +138,8 @@ std::string cli_ics_year_message(int year) {
          ": iCalendar has no years before 1";
 }
 
-std::string cli_ics_write_message(const std::string& file) {
-  return "cannot write the iCalendar file to " + quoted(file);
+std::string cli_ics_write_message(const std::string& file, const std::string& cause) {
+  return "cannot write the iCalendar file to " + quoted(file) + ": " + cause;
 }
 
 std::string cli_ephemeris_message(const char* what, const std::string& reason) {
@@ -164,6 +151,45 @@ std::string cli_out_of_range_message(const char* component, int value) {
          "s are " + accepted_range(component);
 }
 
-std::string cli_png_write_message(const std::string& file) {
-  return "cannot write the PNG image to " + quoted(file);
+std::string cli_png_write_message(const std::string& file, const std::string& cause) {
+  return "cannot write the PNG image to " + quoted(file) + ": " + cause;
+}
+
+std::string cli_png_draw_message(const std::string& reason) {
+  return "cannot draw the PNG image: " + echoed_text(reason, 200);
+}
+
+std::string cli_stdout_message(const std::string& cause) { return "cannot write to standard output: " + cause; }
+
+std::string cli_repeated_option_message(const std::string& option, const std::string& first,
+                                        const std::string& second) {
+  return option + " given twice (" + quoted(first) + " and " + quoted(second) + "): give it once";
+}
+
+std::string cli_both_to_stdout_message() {
+  return "--png - and --ics - would both write to standard output: give one of them a FILE";
+}
+
+std::string cli_today_out_of_range_message(const CliDate& today) {
+  char date[48];
+  std::snprintf(date, sizeof date, "%d-%02d-%02d", today.year, today.month, today.day);
+  return "today in Japan is " + std::string(date) + ", outside the almanac's years " + range_text(kYearRange) +
+         ": give a DATE in them";
+}
+
+std::string cli_not_utf8_date_message(const std::string& text) {
+  return "date " + quoted(text) + ": not UTF-8 text (the bytes that are not are shown as \\xNN); write the date in UTF-8";
+}
+
+std::string cli_unknown_era_message(const std::string& text, const std::string& name) {
+  // 大化 and 令和 as their UTF-8 bytes: this file's literals are Shift_JIS.
+  return "date " + quoted(text) + ": unknown era " + quoted(name) +
+         ": not an era from \xE5\xA4\xA7\xE5\x8C\x96 to \xE4\xBB\xA4\xE5\x92\x8C, nor an emperor of the years "
+         "without an era";
+}
+
+std::string cli_ephemeris_files_message() {
+  return "warning: the Swiss Ephemeris files cannot be read (see SE_EPHE_PATH; they belong in "
+         "/usr/share/libswe/ephe): the true instants and rise and set times come from the Moshier theory and may "
+         "differ by about a second";
 }
