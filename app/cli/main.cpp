@@ -128,15 +128,14 @@ int main(int argc, char** argv) {
   if (!request.png_file.empty()) {
     const GridPicture picture = draw_grid_png(date);
     if (!picture.error.empty()) return fail(kNotWritten, cli_png_draw_message(picture.error));
-    const std::string e = request.png_file == "-" ? write_standard_output(picture.png)
-                                                  : replace_file(request.png_file, picture.png);
-    if (!e.empty()) return fail(kNotWritten, cli_png_write_message(request.png_file, e));
+    if (request.png_file == "-") {
+      if (const int status = print(picture.png); status != kDone) return status;
+    } else if (const std::string e = replace_file(request.png_file, picture.png); !e.empty()) {
+      return fail(kNotWritten, cli_png_write_message(request.png_file, e));
+    }
   }
-  if (request.ics_file == "-") {
-    // The calendar is the output; the almanac is not printed after it.
-    const std::string e = write_standard_output(ics);
-    return e.empty() ? kDone : fail(kNotWritten, cli_ics_write_message(request.ics_file, e));
-  }
+  // The calendar is the output; the almanac is not printed after it.
+  if (request.ics_file == "-") return print(ics);
   if (!request.ics_file.empty()) {
     if (const std::string e = replace_file(request.ics_file, ics); !e.empty())
       return fail(kNotWritten, cli_ics_write_message(request.ics_file, e));
