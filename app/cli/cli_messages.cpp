@@ -28,7 +28,13 @@ std::string date_syntax() {
 
 // The user's text in double quotes, as a terminal can show it: one line of
 // UTF-8, short, with no byte that could steer the terminal.
-std::string quoted(const std::string& text) { return "\"" + echoed_text(text) + "\""; }
+// (Appended, not "\"" + ...: GCC 12 at -O3 warns falsely, -Wrestrict, on a
+// one-character literal put before a temporary string.)
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  out += echoed_text(text);
+  return out + "\"";
+}
 
 }  // namespace
 
