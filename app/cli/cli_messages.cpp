@@ -57,14 +57,19 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "under its column header, the solar terms and the lunar phases of the year,\n"
          "and the year grid of the lunar months.\n"
          "\n"
-         + std::string(date_help) + date_text_help +
+         + std::string(date_help) +
+         "              Blanks around DATE are passed over; full-width digits and\n"
+         "              signs, as an input method types them, read as ASCII.\n" +
+         date_text_help +
          "              Without DATE: today in Japan Standard Time (UTC+9).\n"
          "  --json      Print one JSON object instead of text: date (and converted_from\n"
          "              and note for a date of the Japanese calendar), line, terms,\n"
          "              phases, grid, precise (the true instants of the solar terms and\n"
          "              phases beside the listed ones) and almanac (the national\n"
          "              holidays and the seasonal days of the civil year, and the day's\n"
-         "              Moon age, sunrise, sunset, moonrise and moonset).\n"
+         "              Moon age, sunrise, sunset, moonrise and moonset), ephemeris\n"
+         "              (\"files\", or \"moshier\" where the Swiss Ephemeris files did\n"
+         "              not give them all: before 1800, after 2399, or unreadable).\n"
          "  --precise   Add to each line of the solar-term and lunar-phase lists the\n"
          "              true instant from the Swiss Ephemeris and the difference\n"
          "              listed - true (the text only: --json has them in precise).\n"
@@ -73,11 +78,13 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
          "              stay in Japan Standard Time. Default: 34.8,135.\n"
          "  --png FILE  Also write the year grid as the window draws it to FILE, a PNG\n"
-         "              image of 985 x 434 pixels.\n"
+         "              image of 985 x 434 pixels. \"-\": to standard output instead.\n"
          "  --ics FILE  Also write the civil year's national holidays and seasonal days\n"
          "              (all-day events) and its true solar terms and lunar phases\n"
          "              (timed, in UTC) to FILE as iCalendar (RFC 5545). Years before 1\n"
-         "              are refused.\n"
+         "              are refused. \"-\": to standard output instead of the almanac.\n"
+         "              Each FILE is replaced whole (written beside it, synced, renamed\n"
+         "              over it): on any failure the old file stays as it was.\n"
          "  --help, -h  Print this help and exit.\n"
          "  --version   Print the version and exit.\n"
          "\n"
@@ -85,9 +92,11 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "Before 1873 the old calendar set some of them otherwise:\n"
          + zassetsu_note + "\n"
          "\n"
-         "Output is UTF-8. Exit status: 0 done, 1 the PNG or iCalendar file could not\n"
-         "be written, 2 bad input, 3 the ephemeris failed (the error is one line on\n"
-         "standard error, nothing is printed).\n";
+         "Output is UTF-8. Exit status: 0 done, 1 the PNG or iCalendar file or the\n"
+         "output could not be written, 2 bad input, 3 the ephemeris failed (the error\n"
+         "is one line on standard error naming the cause, nothing is printed).\n"
+         "SE_EPHE_PATH names another folder of the Swiss Ephemeris files; where they\n"
+         "cannot be read, a warning says so and the Moshier theory serves.\n";
 }
 
 std::string cli_version_text(const std::string& version) { return "sorafumi-cli " + version + "\n"; }

@@ -364,6 +364,20 @@ TEST_P(CliEcho, TheInputComesBackAsUtf8OnOneShortLine) {
   EXPECT_LT(ended.err.size(), 600u);
 }
 
+// The text in quotes, cut after sixty characters.
+std::string cut_and_quoted(const std::string& sixty) {
+  std::string out = "\"";
+  out += sixty;
+  out += utf8(u8"…");
+  return out + "\"";
+}
+
+std::string sixty_ff_escapes() {
+  std::string s;
+  for (int i = 0; i < 60; ++i) s += "\\xFF";
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CliEcho,
     ::testing::Values(
@@ -371,12 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"\x95\xbd\x90\xac" "1" "\x94N", "\"\\x95\\xBD\\x90\\xAC1\\x94N\""},
         EchoCase{"2023\x85", "\"2023\\x85\""}, EchoCase{"2023\xc2\x85", "\"2023\\u0085\""},
         // 131,071 bytes: sixty characters, then an ellipsis.
-        EchoCase{std::string(131071, '7'), "\"" + std::string(60, '7') + utf8(u8"…") + "\""},
-        EchoCase{std::string(50000, '\xff'), "\"" + [] {
-          std::string s;
-          for (int i = 0; i < 60; ++i) s += "\\xFF";
-          return s;
-        }() + utf8(u8"…") + "\""},
+        EchoCase{std::string(131071, '7'), cut_and_quoted(std::string(60, '7'))},
+        EchoCase{std::string(50000, '\xff'), cut_and_quoted(sixty_ff_escapes())},
         // Numbers as typed, or said to be too large.
         EchoCase{utf8(u8"天正99999999999年1月1日"), utf8(u8"天正 has years 1 to 20: the year is too large")},
         EchoCase{utf8(u8"天正21年1月1日"), utf8(u8"天正 has years 1 to 20, not 21")},
