@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/almanac_view.h"
@@ -125,22 +126,22 @@ int main(int argc, char** argv) {
   if (theories.files_unreadable) say(cli_ephemeris_files_message());
 
   // The files first: when one cannot be written, nothing is printed.
+  std::string png;
   if (!request.png_file.empty()) {
-    const GridPicture picture = draw_grid_png(date);
+    GridPicture picture = draw_grid_png(date);
     if (!picture.error.empty()) return fail(kNotWritten, cli_png_draw_message(picture.error));
-    if (request.png_file == "-") {
-      if (const int status = print(picture.png); status != kDone) return status;
-    } else if (const std::string e = replace_file(request.png_file, picture.png); !e.empty()) {
-      return fail(kNotWritten, cli_png_write_message(request.png_file, e));
+    png = std::move(picture.png);
+    if (request.png_file != "-") {
+      if (const std::string e = replace_file(request.png_file, png); !e.empty())
+        return fail(kNotWritten, cli_png_write_message(request.png_file, e));
     }
   }
-  // The calendar is the output; the almanac is not printed after it.
-  if (request.ics_file == "-") return print(ics);
-  if (!request.ics_file.empty()) {
+  if (!request.ics_file.empty() && request.ics_file != "-") {
     if (const std::string e = replace_file(request.ics_file, ics); !e.empty())
       return fail(kNotWritten, cli_ics_write_message(request.ics_file, e));
   }
-  if (request.png_file == "-") return kDone;
-
+  // A file asked for as "-" is the output, instead of the almanac.
+  if (request.png_file == "-") return print(png);
+  if (request.ics_file == "-") return print(ics);
   return print(request.json ? almanac_json(view) : almanac_text(view));
 }

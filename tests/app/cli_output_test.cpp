@@ -316,8 +316,9 @@ TEST(CliFiles, AFullDiskLeavesTheOldFile) {
   EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
 }
 
-// "--ics -": the calendar is the output, and no file named "-" appears.
-TEST(CliFiles, IcsDashWritesToStandardOutput) {
+// "-": the file is the output, and no file named "-" appears; when another
+// file fails, nothing is printed.
+TEST(CliFiles, ADashWritesToStandardOutput) {
   const std::string folder = fresh_folder("dash");
   RunSetup inside;
   inside.folder = folder;
@@ -325,6 +326,12 @@ TEST(CliFiles, IcsDashWritesToStandardOutput) {
   ASSERT_EQ(ended.status, 0) << ended.err;
   EXPECT_EQ(ended.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
   EXPECT_EQ(ended.out.substr(ended.out.size() - 15), "END:VCALENDAR\r\n");
+  const Ended png = run({"2026-03-20", "--png", "-"}, inside);
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  const Ended failed = run({"2026-03-20", "--png", "-", "--ics", folder + "/no-folder/year.ics"}, inside);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "");
   EXPECT_TRUE(entries(folder).empty());
 }
 
