@@ -10,6 +10,7 @@
 #include "calendar/almanac_notes.h"
 #include "calendar/almanac_year.h"
 #include "calendar/date_years.h"
+#include "engine/sky_theory.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
@@ -26,6 +27,11 @@ constexpr short kRightX = 360;
 constexpr ushort kRightWidth = 625;
 constexpr ushort kLineHeight = 20;
 constexpr uchar kItemHeight = 16;
+
+// Where the ephemeris files should serve (1800 to 2399) but cannot be read,
+// the library's Moshier theory serves instead.
+constexpr const char* kMoshierNote =
+    "天体暦ファイルを読めないため、Moshier理論で計算しました（真の時刻が1秒ほど違うことがあります）。";
 
 constexpr const char* kPreciseNote =
     "差は従来の時刻－真の時刻、σはΔTの不確かさ（秒）。日付が違う: 真の日付が従来と違う。"
@@ -117,6 +123,7 @@ void fill() {
   std::snprintf(title, sizeof title, "%d年の暦要項", year);
   widgets.title->setPropertyV(WSNlabelString(), title);
 
+  Forget_Sky_Theories();
   std::string error;
   const auto holidays = National_Holidays_Of_Year(year);
   if (!holidays) error = True_Sky_Error();
@@ -140,8 +147,12 @@ void fill() {
   if (!almanac_day) error = Almanac_Day_Error();
   widgets.day->setPropertyV(WSNlabelString(), Almanac_day_line(day, almanac_day).c_str());
 
-  widgets.error->setPropertyV(WSNlabelString(),
-                              error.empty() ? "" : ("天体の計算に失敗しました: " + error).c_str());
+  // The selected day is computed afresh each time, so a file that cannot
+  // be read is noticed even when the year's instants were kept.
+  const std::string note = !error.empty()                               ? "天体の計算に失敗しました: " + error
+                           : Sky_Theories_Used().files_unreadable ? std::string(kMoshierNote)
+                                                                  : std::string();
+  widgets.error->setPropertyV(WSNlabelString(), note.c_str());
   shown_day = {year_g, month_g, day_g, true};
 }
 

@@ -27,7 +27,9 @@ struct tagAlmanacWindow {
   WSCvlabel* phases_header = nullptr;
   WSClist* phases = nullptr;
   WSCvlabel* notes[2] = {nullptr, nullptr};
-  WSCvlabel* error = nullptr;     // empty unless the ephemeris failed
+  // Empty unless the ephemeris failed, or its files could not be read and
+  // the Moshier theory served instead.
+  WSCvlabel* error = nullptr;
   WSCvlabel* captions[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 const tagAlmanacWindow& Almanac_window();

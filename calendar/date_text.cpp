@@ -4,8 +4,7 @@
 
 namespace {
 
-// Numbers above this are as good as infinite for every range a date has.
-constexpr int kNumberCap = 99999999;
+constexpr int kNumberCap = kDateTextNumberCap;
 
 int arabic_digit(char32_t c) {
   if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');

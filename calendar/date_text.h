@@ -16,6 +16,10 @@
 
 #include "calendar/date_conversion.h"
 
+// A number written with more digits than this reads as this: as good as
+// infinite for every range a date has. Messages say "too large" for it.
+inline constexpr int kDateTextNumberCap = 99999999;
+
 // The written date the text names, or kMalformed / kUnknownEra with the
 // position or the name. Nothing else is checked here.
 tagDateConversion Parse_Date_Text(std::u32string_view text);

@@ -4,12 +4,17 @@
 #include <optional>
 
 #include "calendar/accepted_ranges.h"
+#include "calendar/date_text.h"
 #include "calendar/tables/era_table.h"
 #include "text/cp932.h"
 
 namespace {
 
 std::string number(int n) { return std::to_string(n); }
+
+// A number the reader stopped counting at: what was typed is longer than
+// any message should repeat, and is only said to be too large.
+bool too_large(int typed) { return typed >= kDateTextNumberCap || typed <= -kDateTextNumberCap; }
 
 // A name as typed, in Shift_JIS; what has no Shift_JIS form shows as '?'.
 std::string to_cp932(const std::u32string& text) {
@@ -88,22 +93,30 @@ std::string Date_Refusal_Message(const tagDateConversion& c) {
       return "unknown era \"" + to_cp932(c.unknown) +
              "\": not an era from 大化 to 令和, nor an emperor of the years without an era";
     case DateRefusal::kYearNotReached:
+      if (too_large(w.year)) return name_of(w) + " has years 1 to " + number(c.limit) + ": the year is too large";
       return name_of(w) + " has years 1 to " + number(c.limit) + ", not " + number(w.year);
     case DateRefusal::kNoSuchLeapMonth:
       if (c.limit == 0) return year_text(w) + " has no leap month";
       return year_text(w) + " has no leap month " + number(w.month) + ": its leap month is 閏" +
              number(c.limit) + "月";
     case DateRefusal::kMonthOutOfRange:
+      if (too_large(w.month)) return "the month is too large: months are 1 to 12";
       return "month " + number(w.month) + " does not exist: months are 1 to 12";
     case DateRefusal::kDayOutOfRange:
+      if (too_large(w.day)) return month_text(w) + " has " + number(c.limit) + " days: the day is too large";
       return month_text(w) + " has " + number(c.limit) + " days: there is no day " + number(w.day);
     case DateRefusal::kMissingMeijiDays:
       return Written_Date_Text(w) +
              " never existed: 明治5年12月2日 (1872-12-31) was followed by 明治6年1月1日 (1873-01-01)";
     case DateRefusal::kLunarYearOutside:
+      if (too_large(w.year))
+        return std::string("the lunar year is too ") + (w.year > 0 ? "large" : "far back") +
+               ": the month table holds the lunar years " + number(kYearRange.low) + " to " + number(kYearRange.high);
       return "lunar year " + number(w.year) + " is outside the month table, which holds the lunar years " +
              number(kYearRange.low) + " to " + number(kYearRange.high);
     case DateRefusal::kPastAlmanac:
+      if (too_large(w.year))
+        return name_of(w) + ": the year is too large: the almanac ends on " + number(kYearRange.high) + "-12-31";
       return Written_Date_Text(w) + " falls after " + number(kYearRange.high) + "-12-31, the last day of the almanac";
   }
   return "";

@@ -3,6 +3,9 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <cstring>
+
+#include "engine/sky_theory.h"
 
 #include "engine/swiss_thread.h"
 
@@ -43,6 +46,10 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
       swe_rise_trans_true_hor(jd_from, body == Horizon_Body::Sun ? SE_SUN : SE_MOON, nullptr, ephemeris, rsmi,
                               geopos, 0.0, 0.0, -kHorizonRefractionDeg, &tret, serr);
   if (result == ERR) return failed(serr[0] ? serr : "swe_rise_trans failed");
+  // This call returns no flags: the library's note in serr ("... not found
+  // in PATH ... using Moshier eph.") tells that the files did not serve.
+  const bool files_asked = ephemeris == SEFLG_SWIEPH;
+  Note_Sky_Theory(files_asked, files_asked && std::strstr(serr, "Moshier") == nullptr);
   last_error.clear();
   // -2: the body stays above or below the horizon (polar day or night).
   if (result == -2 || !std::isfinite(tret) || tret >= jd_to) return {Horizon_Status::None, 0.0};

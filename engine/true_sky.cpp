@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/sky_theory.h"
+
 namespace {
 
 // The files sepl_18 and semo_18 cover 1800-01-01 to 2400-01-01; a day of
@@ -70,11 +72,14 @@ Motion body_motion(int body, double jd_ut) {
   char serr[AS_MAXCH] = "";
   const int flag = ephemeris_flag(jd_ut) | SEFLG_SPEED;
   // Where the files are missing the library falls back to Moshier by itself
-  // and says so in serr; only ERR is a failure.
-  if (swe_calc_ut(jd_ut, body, flag, xx, serr) == ERR) {
+  // and says so in serr; only ERR is a failure. The flags it returns name
+  // the theory that served.
+  const int served = swe_calc_ut(jd_ut, body, flag, xx, serr);
+  if (served == ERR) {
     fail(serr[0] ? serr : "swe_calc_ut failed");
     return {0, 0, false};
   }
+  Note_Sky_Theory((flag & SEFLG_SWIEPH) != 0, (served & SEFLG_SWIEPH) != 0);
   if (!std::isfinite(xx[0]) || !std::isfinite(xx[3])) {
     fail("swe_calc_ut returned no finite position");
     return {0, 0, false};

@@ -209,8 +209,13 @@ std::string kyuureki_years_source(const std::vector<Month>& months) {
     }
     const bool table_end = i == months.size() && lengths == "-";
     if (number != 12 && !table_end) fail("lunar year " + std::to_string(first.year) + " has no twelfth month");
-    out += "{" + std::to_string(first.year) + ", " + std::to_string(first.month) + ", " +
-           std::to_string(first.day) + ", " + std::to_string(leap) + ", \"" + lengths + "\"},\n";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // chain of + that starts from a literal.
+    char record[80];
+    std::snprintf(record, sizeof record, "{%d, %d, %d, %d, \"", first.year, first.month, first.day, leap);
+    out += record;
+    out += lengths;
+    out += "\"},\n";
   }
   if (expected_year != kLastYear + 2) fail("the lunar years do not run to " + std::to_string(kLastYear));
   return out;

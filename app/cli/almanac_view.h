@@ -42,6 +42,10 @@ struct AlmanacView {
   std::string almanac_json;
   // The reading of 2033-34 the line and grid follow: 7, 11 or 1.
   int leap_2033 = Leap_2033_Number(Leap2033::kSeventh);
+  // The theory of those instants: "files" (the Swiss Ephemeris files) or
+  // "moshier" (its built-in theory, also where only some came from it);
+  // empty: the key is left out.
+  std::string ephemeris;
 };
 
 // The texts of the almanac of a date.

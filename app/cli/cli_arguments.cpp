@@ -52,9 +52,39 @@ bool looks_like_option(const std::string& arg) {
   return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
 }
 
+// The ASCII character a full-width character (as an input method in
+// Japanese mode types it) stands for in a date, or 0. The signs come as
+// U+FF0D FULLWIDTH HYPHEN-MINUS or U+2212 MINUS SIGN, and U+FF0B.
+char ascii_of_wide(const std::string& text, std::size_t pos, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return pos + k < text.size() ? static_cast<unsigned char>(text[pos + k]) : 0; };
+  length = 3;
+  if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99)
+    return static_cast<char>('0' + (byte(2) - 0x90));
+  if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8D) return '-';
+  if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8B) return '+';
+  if (byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) return '-';
+  if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return ' ';  // ideographic space
+  length = 1;
+  return 0;
+}
+
 }  // namespace
 
-std::optional<CliDate> parse_cli_date(const std::string& text) {
+std::string civil_date_ascii(const std::string& text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t length = 1;
+    const char wide = ascii_of_wide(text, pos, length);
+    out += wide != 0 ? wide : text[pos] == '\t' ? ' ' : text[pos];
+    pos += length;
+  }
+  const std::size_t first = out.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return out.substr(first, out.find_last_not_of(' ') + 1 - first);
+}
+
+std::optional<CliDate> parse_cli_date(const std::string& typed) {
+  const std::string text = civil_date_ascii(typed);
   std::size_t pos = 0;
   int sign = 1;
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
@@ -96,10 +126,18 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
         parse.error = cli_missing_png_file_message();
         return parse;
       }
+      if (!request.png_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.png_file, args[i + 1]);
+        return parse;
+      }
       request.png_file = args[++i];
     } else if (arg == "--ics") {
       if (!has_value(args, i)) {
         parse.error = cli_missing_ics_file_message();
+        return parse;
+      }
+      if (!request.ics_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.ics_file, args[i + 1]);
         return parse;
       }
       request.ics_file = args[++i];
@@ -123,7 +161,7 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
         parse.error = cli_bad_place_message(args[i]);
         return parse;
       }
-    } else if (looks_like_option(arg)) {
+    } else if (looks_like_option(arg) && !parse_cli_date(arg)) {
       parse.error = cli_unknown_option_message(arg);
       return parse;
     } else if (!request.date_text.empty()) {
@@ -137,6 +175,7 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
       request.date = parse_cli_date(arg);
     }
   }
+  if (request.png_file == "-" && request.ics_file == "-") parse.error = cli_both_to_stdout_message();
   return parse;
 }
 

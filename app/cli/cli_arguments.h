@@ -27,7 +27,7 @@ struct CliRequest {
   bool json = false;
   bool precise = false;   // the true instants beside the list lines
   std::string png_file;   // empty: no picture
-  std::string ics_file;   // empty: no iCalendar file
+  std::string ics_file;   // empty: no iCalendar file; "-": standard output
   std::optional<CliPlace> place;  // none: the almanac's own observer
   tagCalendarOptions options;     // --leap-2033
   bool help = false;
@@ -46,8 +46,14 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args);
 std::optional<CliPlace> parse_cli_place(const std::string& text);
 
 // Reads "Y-M-D": a year of one to four digits with an optional sign, a month
-// and a day of one or two digits each.
+// and a day of one or two digits each. Blanks around it are passed over, and
+// the full-width digits and signs that a Japanese input method types (and
+// U+2212 MINUS SIGN) read as their ASCII selves, as in the window's fields.
 std::optional<CliDate> parse_cli_date(const std::string& text);
+
+// The text with full-width digits, signs and blanks (and U+2212) folded into
+// ASCII and the blanks at both ends removed; other characters stay.
+std::string civil_date_ascii(const std::string& text);
 
 // Empty when every component lies in the range the date entry accepts;
 // otherwise the message naming the first component out of range.

@@ -1,6 +1,7 @@
 #include "app/cli/cli_date.h"
 
 #include "app/cli/cli_messages.h"
+#include "app/cli/echoed_text.h"
 #include "app/cli/jst_today.h"
 #include "calendar/date_text.h"
 #include "calendar/date_text_messages.h"
@@ -37,6 +38,14 @@ CliDateChoice from_written_text(const std::string& text, const tagCalendarOption
   }
   // Plain ASCII that is not Y-M-D was most likely meant as one.
   if (is_ascii(text)) return refused(cli_malformed_date_message(text));
+  // The name as typed, not as it comes back through Shift_JIS (which has no
+  // U+2212, for one, and no character outside JIS at all).
+  if (!is_utf8(text)) return refused(cli_not_utf8_date_message(text));
+  if (c.refusal == DateRefusal::kUnknownEra) {
+    std::string name;
+    for (const char32_t ch : c.unknown) name += utf8_of(ch);
+    return refused(cli_unknown_era_message(text, name));
+  }
   return refused(cli_date_text_message(text, Cp932_To_Utf8(Date_Refusal_Message(c))));
 }
 
@@ -51,7 +60,12 @@ std::string missing_day_message(const CliDate& date) {
 }
 
 CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now) {
-  if (request.date_text.empty()) return {jst_today(now), std::nullopt, {}};
+  if (request.date_text.empty()) {
+    // Today is refused like any date the almanac has no tables for.
+    const CliDate today = jst_today(now);
+    if (!refused_date_component(today).empty()) return refused(cli_today_out_of_range_message(today));
+    return {today, std::nullopt, {}};
+  }
   if (!request.date) return from_written_text(request.date_text, request.options);
   const CliDate& date = *request.date;
   if (std::string message = refused_date_component(date); !message.empty()) return refused(message);

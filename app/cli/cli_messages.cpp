@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 
 namespace {
@@ -25,21 +26,13 @@ std::string date_syntax() {
          range_text(kDayRange) + ")";
 }
 
-// The user's text in double quotes. A control byte (a newline, an escape
-// sequence) is shown as \xNN, so the error stays one line and cannot steer
-// the terminal.
+// The user's text in double quotes, as a terminal can show it: one line of
+// UTF-8, short, with no byte that could steer the terminal.
+// (Appended, not "\"" + ...: GCC 12 at -O3 warns falsely, -Wrestrict, on a
+// one-character literal put before a temporary string.)
 std::string quoted(const std::string& text) {
   std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
+  out += echoed_text(text);
   return out + "\"";
 }
 
@@ -64,14 +57,19 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "under its column header, the solar terms and the lunar phases of the year,\n"
          "and the year grid of the lunar months.\n"
          "\n"
-         + std::string(date_help) + date_text_help +
+         + std::string(date_help) +
+         "              Blanks around DATE are passed over; full-width digits and\n"
+         "              signs, as an input method types them, read as ASCII.\n" +
+         date_text_help +
          "              Without DATE: today in Japan Standard Time (UTC+9).\n"
          "  --json      Print one JSON object instead of text: date (and converted_from\n"
          "              and note for a date of the Japanese calendar), line, terms,\n"
          "              phases, grid, precise (the true instants of the solar terms and\n"
          "              phases beside the listed ones) and almanac (the national\n"
          "              holidays and the seasonal days of the civil year, and the day's\n"
-         "              Moon age, sunrise, sunset, moonrise and moonset).\n"
+         "              Moon age, sunrise, sunset, moonrise and moonset), ephemeris\n"
+         "              (\"files\", or \"moshier\" where the Swiss Ephemeris files did\n"
+         "              not give them all: before 1800, after 2399, or unreadable).\n"
          "  --precise   Add to each line of the solar-term and lunar-phase lists the\n"
          "              true instant from the Swiss Ephemeris and the difference\n"
          "              listed - true (the text only: --json has them in precise).\n"
@@ -80,11 +78,13 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
          "              stay in Japan Standard Time. Default: 34.8,135.\n"
          "  --png FILE  Also write the year grid as the window draws it to FILE, a PNG\n"
-         "              image of 985 x 434 pixels.\n"
+         "              image of 985 x 434 pixels. \"-\": to standard output instead.\n"
          "  --ics FILE  Also write the civil year's national holidays and seasonal days\n"
          "              (all-day events) and its true solar terms and lunar phases\n"
          "              (timed, in UTC) to FILE as iCalendar (RFC 5545). Years before 1\n"
-         "              are refused.\n"
+         "              are refused. \"-\": to standard output instead of the almanac.\n"
+         "              Each FILE is replaced whole (written beside it, synced, renamed\n"
+         "              over it): on any failure the old file stays as it was.\n"
          "  --leap-2033 7|11|1  The reading of 2033-34, where almanac makers differ:\n"
          "              7 a leap 7th month from 2033-08-25 (the default), 11 a leap\n"
          "              11th month from 2033-12-22, 1 a leap 1st month of 2034 from\n"
@@ -97,9 +97,11 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "Before 1873 the old calendar set some of them otherwise:\n"
          + zassetsu_note + "\n"
          "\n"
-         "Output is UTF-8. Exit status: 0 done, 1 the PNG or iCalendar file could not\n"
-         "be written, 2 bad input, 3 the ephemeris failed (the error is one line on\n"
-         "standard error, nothing is printed).\n";
+         "Output is UTF-8. Exit status: 0 done, 1 the PNG or iCalendar file or the\n"
+         "output could not be written, 2 bad input, 3 the ephemeris failed (the error\n"
+         "is one line on standard error naming the cause, nothing is printed).\n"
+         "SE_EPHE_PATH names another folder of the Swiss Ephemeris files; where they\n"
+         "cannot be read, a warning says so and the Moshier theory serves.\n";
 }
 
 std::string cli_version_text(const std::string& version) { return "sorafumi-cli " + version + "\n"; }
@@ -167,8 +169,8 @@ std::string cli_ics_year_message(int year) {
          ": iCalendar has no years before 1";
 }
 
-std::string cli_ics_write_message(const std::string& file) {
-  return "cannot write the iCalendar file to " + quoted(file);
+std::string cli_ics_write_message(const std::string& file, const std::string& cause) {
+  return "cannot write the iCalendar file to " + quoted(file) + ": " + cause;
 }
 
 std::string cli_ephemeris_message(const char* what, const std::string& reason) {
@@ -180,6 +182,45 @@ std::string cli_out_of_range_message(const char* component, int value) {
          "s are " + accepted_range(component);
 }
 
-std::string cli_png_write_message(const std::string& file) {
-  return "cannot write the PNG image to " + quoted(file);
+std::string cli_png_write_message(const std::string& file, const std::string& cause) {
+  return "cannot write the PNG image to " + quoted(file) + ": " + cause;
+}
+
+std::string cli_png_draw_message(const std::string& reason) {
+  return "cannot draw the PNG image: " + echoed_text(reason, 200);
+}
+
+std::string cli_stdout_message(const std::string& cause) { return "cannot write to standard output: " + cause; }
+
+std::string cli_repeated_option_message(const std::string& option, const std::string& first,
+                                        const std::string& second) {
+  return option + " given twice (" + quoted(first) + " and " + quoted(second) + "): give it once";
+}
+
+std::string cli_both_to_stdout_message() {
+  return "--png - and --ics - would both write to standard output: give one of them a FILE";
+}
+
+std::string cli_today_out_of_range_message(const CliDate& today) {
+  char date[48];
+  std::snprintf(date, sizeof date, "%d-%02d-%02d", today.year, today.month, today.day);
+  return "today in Japan is " + std::string(date) + ", outside the almanac's years " + range_text(kYearRange) +
+         ": give a DATE in them";
+}
+
+std::string cli_not_utf8_date_message(const std::string& text) {
+  return "date " + quoted(text) + ": not UTF-8 text (the bytes that are not are shown as \\xNN); write the date in UTF-8";
+}
+
+std::string cli_unknown_era_message(const std::string& text, const std::string& name) {
+  // 大化 and 令和 as their UTF-8 bytes: this file's literals are Shift_JIS.
+  return "date " + quoted(text) + ": unknown era " + quoted(name) +
+         ": not an era from \xE5\xA4\xA7\xE5\x8C\x96 to \xE4\xBB\xA4\xE5\x92\x8C, nor an emperor of the years "
+         "without an era";
+}
+
+std::string cli_ephemeris_files_message() {
+  return "warning: the Swiss Ephemeris files cannot be read (see SE_EPHE_PATH; they belong in "
+         "/usr/share/libswe/ephe): the true instants and rise and set times come from the Moshier theory and may "
+         "differ by about a second";
 }

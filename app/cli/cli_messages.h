@@ -25,7 +25,25 @@ std::string cli_unknown_option_message(const std::string& option);
 std::string cli_missing_png_file_message();
 // A component the date entry refused: "year", "month" or "day" and its value.
 std::string cli_out_of_range_message(const char* component, int value);
-std::string cli_png_write_message(const std::string& file);
+// The PNG or iCalendar file not written, and the system's cause (strerror).
+std::string cli_png_write_message(const std::string& file, const std::string& cause);
+// The picture program could not draw; its own one-line reason.
+std::string cli_png_draw_message(const std::string& reason);
+// Standard output refused what was written; the system's cause.
+std::string cli_stdout_message(const std::string& cause);
+// A file option given a second time.
+std::string cli_repeated_option_message(const std::string& option, const std::string& first,
+                                        const std::string& second);
+// --png - and --ics - together.
+std::string cli_both_to_stdout_message();
+// Without DATE: today in Japan lies outside the accepted years.
+std::string cli_today_out_of_range_message(const CliDate& today);
+// A DATE whose bytes are not UTF-8 (Shift_JIS typed into a UTF-8 terminal).
+std::string cli_not_utf8_date_message(const std::string& text);
+// A written date naming no era or reign: `name` as typed (UTF-8).
+std::string cli_unknown_era_message(const std::string& text, const std::string& name);
+// The ephemeris files should have served but could not be read.
+std::string cli_ephemeris_files_message();
 std::string cli_missing_ics_file_message();
 // --at without LAT,LON, or with the text given that is none.
 std::string cli_bad_place_message(const std::optional<std::string>& text);
@@ -33,6 +51,6 @@ std::string cli_bad_leap_2033_message(const std::optional<std::string>& text);
 // The note for a date before the first month of the old-calendar table.
 std::string cli_before_month_table_note(const std::string& date, const std::string& first_day);
 std::string cli_ics_year_message(int year);
-std::string cli_ics_write_message(const std::string& file);
+std::string cli_ics_write_message(const std::string& file, const std::string& cause);
 // `what` the ephemeris could not compute, and the library's reason.
 std::string cli_ephemeris_message(const char* what, const std::string& reason);

@@ -2,16 +2,19 @@
 // as a picture, without a display. Text and JSON come from the almanac core
 // and the true Sun and Moon; only the picture opens the window, offscreen, in
 // sorafumi-cli-png.
-#include <cstdio>
+#include <unistd.h>
+
 #include <ctime>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/almanac_view.h"
+#include "app/cli/checked_output.h"
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_date.h"
 #include "app/cli/cli_messages.h"
+#include "app/cli/file_replace.h"
 #include "app/cli/json_output.h"
 #include "app/cli/png_program.h"
 #include "app/cli/sky_output.h"
@@ -20,6 +23,7 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_notes.h"
 #include "calendar/date_text_messages.h"
+#include "engine/sky_theory.h"
 #include "engine/true_sky.h"
 #include "text/cp932.h"
 
@@ -30,22 +34,25 @@ constexpr int kNotWritten = 1;
 constexpr int kBadInput = 2;
 constexpr int kEphemerisFailed = 3;
 
+// One line on standard error. Where even that cannot be written there is
+// no one left to tell; the status still says it.
+void say(const std::string& message) { write_all(STDERR_FILENO, "sorafumi-cli: " + message + "\n"); }
+
 int fail(int status, const std::string& message) {
-  std::fprintf(stderr, "sorafumi-cli: %s\n", message.c_str());
+  say(message);
   return status;
+}
+
+// The whole output to standard output, checked: status 0 only when it arrived.
+int print(const std::string& text) {
+  const std::string error = write_standard_output(text);
+  return error.empty() ? kDone : fail(kNotWritten, cli_stdout_message(error));
 }
 
 // The ephemeris library keeps files and memory open until it is closed.
 struct TrueSkyClosed {
   ~TrueSkyClosed() { True_Sky_Close(); }
 };
-
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
-}
 
 // The date's conversion line and note, for the view (UTF-8).
 void add_conversion(AlmanacView& view, const std::string& text, const tagDateConversion& c) {
@@ -72,23 +79,24 @@ std::string sentence_lines(const std::string& utf8) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  prepare_standard_streams();
   const TrueSkyClosed closed_at_exit;
   use_utf8_ctype();
   const CliParse parse = parse_cli_arguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parse.error.empty()) return fail(kBadInput, parse.error);
   const CliRequest& request = parse.request;
-  if (request.help) {
-    const std::string help =
-        cli_usage_text(Cp932_To_Utf8(Date_Text_Help()), sentence_lines(Cp932_To_Utf8(kZassetsuBefore1873Note)));
-    std::fputs(help.c_str(), stdout);
-    return kDone;
-  }
-  if (request.version) {
-    std::fputs(cli_version_text(SORAFUMI_VERSION).c_str(), stdout);
-    return kDone;
-  }
-
   const std::time_t now = std::time(nullptr);
+  // Words after --help or --version are checked like any others: a DATE
+  // given with them must be one.
+  if ((request.help || request.version) && !request.date_text.empty()) {
+    if (const CliDateChoice given = choose_cli_date(request, now); !given.error.empty())
+      return fail(kBadInput, given.error);
+  }
+  if (request.help)
+    return print(
+        cli_usage_text(Cp932_To_Utf8(Date_Text_Help()), sentence_lines(Cp932_To_Utf8(kZassetsuBefore1873Note))));
+  if (request.version) return print(cli_version_text(SORAFUMI_VERSION));
+
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) return fail(kBadInput, choice.error);
   const CliDate& date = choice.date;
@@ -111,20 +119,34 @@ int main(int argc, char** argv) {
   if (!request.ics_file.empty()) {
     if (const std::string e = year_icalendar_text(date.year, now, ics); !e.empty()) return fail(kEphemerisFailed, e);
   }
+  // Every instant above came from the ephemeris in this process: which
+  // theory served them is known now.
+  const tagSkyTheories theories = Sky_Theories_Used();
+  if (request.json && (theories.files || theories.moshier)) view.ephemeris = theories.moshier ? "moshier" : "files";
+  if (theories.files_unreadable) say(cli_ephemeris_files_message());
 
   // The files first: when one cannot be written, nothing is printed.
-  if (!request.png_file.empty() && !write_grid_png(date, request.png_file, request.options))
-    return fail(kNotWritten, cli_png_write_message(request.png_file));
-  if (!request.ics_file.empty() && !write_file(request.ics_file, ics))
-    return fail(kNotWritten, cli_ics_write_message(request.ics_file));
-
+  std::string png;
+  if (!request.png_file.empty()) {
+    GridPicture picture = draw_grid_png(date, request.options);
+    if (!picture.error.empty()) return fail(kNotWritten, cli_png_draw_message(picture.error));
+    png = std::move(picture.png);
+    if (request.png_file != "-") {
+      if (const std::string e = replace_file(request.png_file, png); !e.empty())
+        return fail(kNotWritten, cli_png_write_message(request.png_file, e));
+    }
+  }
+  if (!request.ics_file.empty() && request.ics_file != "-") {
+    if (const std::string e = replace_file(request.ics_file, ics); !e.empty())
+      return fail(kNotWritten, cli_ics_write_message(request.ics_file, e));
+  }
   // A date the month table cannot name is shown all the same, with a note.
   if (almanac.kyuureki.index < 0) {
     const tagKyuureki& first = Kyuureki[0];
-    std::fprintf(stderr, "sorafumi-cli: %s\n",
-                 cli_before_month_table_note(view.date, almanac_date_text(first.year, first.month, first.day)).c_str());
+    say(cli_before_month_table_note(view.date, almanac_date_text(first.year, first.month, first.day)));
   }
-  const std::string out = request.json ? almanac_json(view) : almanac_text(view);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? kDone : kNotWritten;
+  // A file asked for as "-" is the output, instead of the almanac.
+  if (request.png_file == "-") return print(png);
+  if (request.ics_file == "-") return print(ics);
+  return print(request.json ? almanac_json(view) : almanac_text(view));
 }

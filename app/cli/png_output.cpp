@@ -1,14 +1,19 @@
 #include "app/cli/png_output.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include "app/widgets.h"
 
-bool write_drawing_area_png(const std::string& file) {
+bool drawing_area_png(std::string& png) {
   // The backing image only grows, so it may be larger than the area.
   const int width = static_cast<int>(newvdra_001->getProperty(WSNwidth()));
   const int height = static_cast<int>(newvdra_001->getProperty(WSNheight()));
   const QImage picture = newvdra_001->image().copy(0, 0, width, height);
-  return picture.save(QFile::decodeName(QByteArray::fromStdString(file)), "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
+  png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return !png.empty();
 }

@@ -1,8 +1,8 @@
-// The drawing area's picture as a PNG file.
+// The drawing area's picture as PNG bytes.
 #pragma once
 
 #include <string>
 
-// Writes the drawing area newvdra_001 as its procedures left it, at the
-// area's own size, to file. False when the file could not be written.
-bool write_drawing_area_png(const std::string& file);
+// The drawing area newvdra_001 as its procedures left it, at the area's own
+// size, encoded as PNG into `png`. False when Qt could not encode it.
+bool drawing_area_png(std::string& png);

@@ -1,10 +1,16 @@
 #include "app/cli/png_program.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
+
+#include "app/cli/checked_output.h"
 
 namespace {
 
@@ -26,22 +32,87 @@ std::string png_program() {
   return folder + "../libexec/sorafumi/sorafumi-cli-png";
 }
 
+// The last line with something on it.
+std::string last_line(const std::string& text) {
+  std::size_t end = text.find_last_not_of("\n\r \t");
+  if (end == std::string::npos) return {};
+  const std::size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+// Reads both pipes to their ends, so that neither writer blocks.
+void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* sinks[2] = {&out, &err};
+  int open_count = 2;
+  char buffer[65536];
+  while (open_count > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_count;
+        continue;
+      }
+      sinks[i]->append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+}
+
 }  // namespace
 
-bool write_grid_png(const CliDate& date, const std::string& file, const tagCalendarOptions& options) {
+GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options) {
   const std::string program = png_program();
   std::vector<std::string> args{program, std::to_string(date.year), std::to_string(date.month),
-                                std::to_string(date.day), file, std::to_string(Leap_2033_Number(options.leap_2033))};
+                                std::to_string(date.day), std::to_string(Leap_2033_Number(options.leap_2033))};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+
+  GridPicture picture;
+  int out_pipe[2], err_pipe[2];
+  if (pipe2(out_pipe, O_CLOEXEC) != 0) return {{}, std::strerror(errno)};
+  if (pipe2(err_pipe, O_CLOEXEC) != 0) {
+    const int error = errno;
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    return {{}, std::strerror(error)};
+  }
   const pid_t pid = fork();
-  if (pid < 0) return false;
   if (pid == 0) {
+    dup2(out_pipe[1], STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
     execv(program.c_str(), argv.data());
+    write_all(STDERR_FILENO, "cannot run " + program + ": " + std::strerror(errno) + "\n");
     _exit(127);
   }
+  const int fork_error = errno;
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  if (pid < 0) {
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    return {{}, std::strerror(fork_error)};
+  }
+  std::string said;
+  read_both(out_pipe[0], err_pipe[0], picture.png, said);
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !picture.png.empty()) return picture;
+  picture.png.clear();
+  picture.error = last_line(said);
+  if (picture.error.empty()) {
+    picture.error = WIFSIGNALED(status) ? "sorafumi-cli-png ended by signal " + std::to_string(WTERMSIG(status)) +
+                                              " (" + strsignal(WTERMSIG(status)) + ")"
+                                        : "sorafumi-cli-png failed without a reason";
+  }
+  return picture;
 }

@@ -1,10 +1,17 @@
-// The PNG of the year grid, written by sorafumi-cli-png beside this program.
+// The PNG of the year grid, drawn by sorafumi-cli-png beside this program.
 #pragma once
 
 #include <string>
 
 #include "app/cli/cli_arguments.h"
 
-// Runs sorafumi-cli-png from the folder of the running program for the date;
-// true when it wrote the file.
-bool write_grid_png(const CliDate& date, const std::string& file, const tagCalendarOptions& options = {});
+struct GridPicture {
+  std::string png;    // the PNG bytes when drawn
+  std::string error;  // otherwise one line: why not (the drawing program's own, or how it ended)
+};
+
+// Runs sorafumi-cli-png from the folder of the running program for the date
+// and collects the picture it writes to its standard output. What it says on
+// standard error (Qt's and the font library's chatter included) is kept
+// from the terminal; only its last line becomes the error.
+GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options = {});

@@ -1,7 +1,13 @@
-// Keeps Qt's own chatter off the command line's standard error.
+// Qt's own messages kept off the command line's standard error: the program
+// that draws the picture says at most one line, its own.
 #pragma once
 
-// From now on Qt's debug, informational and warning messages (an unset
-// runtime directory, an offscreen platform that cannot do something) are
-// dropped; critical and fatal messages still reach standard error.
+#include <string>
+
+// From now on Qt's messages are kept, not printed. A fatal one (no platform
+// plugin could start, for one) ends the program at once with status 1 and
+// one line on standard error: what Qt said last before it, or its first line.
 void quiet_qt_messages();
+
+// The last critical message Qt gave, or empty.
+std::string last_qt_problem();

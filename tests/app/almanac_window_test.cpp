@@ -3,11 +3,16 @@
 // every text whole and follows a date chosen in the main window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/almanac_window.h"
 #include "calendar/almanac_notes.h"
+#include "engine/true_sky.h"
 #include "grid_screen.h"
 #include "support/close_true_sky.h"
 
@@ -129,6 +134,30 @@ TEST_F(AlmanacWindowTest, FollowsTheSelectedDate) {
   EXPECT_TRUE(has_line_starting(window().zassetsu, utf8(u8"-600/")));
   EXPECT_TRUE(has_line_starting(window().terms, utf8(u8"春分  -600/03/")));
   expect_nothing_clipped();
+}
+
+// Without the ephemeris files the note line says that the Moshier theory
+// served; with them again it is empty.
+TEST_F(AlmanacWindowTest, SaysWhenTheEphemerisFilesCannotBeRead) {
+  const std::string empty = ::testing::TempDir() + "sorafumi-no-ephemeris";
+  mkdir(empty.c_str(), 0755);
+  True_Sky_Close();
+  setenv("SE_EPHE_PATH", empty.c_str(), 1);
+  select(u8"2031", u8"5", u8"5");
+  const std::string note = probe_shown_text(window().error);
+  unsetenv("SE_EPHE_PATH");
+  True_Sky_Close();
+  EXPECT_NE(note.find(utf8(u8"Moshier理論で計算しました")), std::string::npos) << note;
+  expect_nothing_clipped();
+  select(u8"2032", u8"5", u8"5");
+  EXPECT_EQ(probe_shown_text(window().error), "");
+  // Before 1800 the files never serve: nothing to say, files or none.
+  setenv("SE_EPHE_PATH", empty.c_str(), 1);
+  select(u8"1700", u8"5", u8"5");
+  EXPECT_EQ(probe_shown_text(window().error), "");
+  unsetenv("SE_EPHE_PATH");
+  True_Sky_Close();
+  rmdir(empty.c_str());
 }
 
 // Closed, it is left alone; opened again, it shows the date selected meanwhile.

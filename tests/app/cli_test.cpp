@@ -623,7 +623,9 @@ TEST(CliIcs, AFileThatCannotBeWrittenIsStatusOne) {
   const CliRun run = run_cli({"2026-03-20", "--ics", "/nonexistent-folder/year.ics"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "sorafumi-cli: cannot write the iCalendar file to \"/nonexistent-folder/year.ics\"\n");
+  EXPECT_EQ(run.err,
+            "sorafumi-cli: cannot write the iCalendar file to \"/nonexistent-folder/year.ics\": No such file or "
+            "directory\n");
 }
 
 // Sets an environment variable (or unsets it) for the life of the object.
@@ -713,8 +715,22 @@ TEST(CliDateText, ReadsSignedYearsAndShortFields) {
     EXPECT_EQ(date->month, c.month) << c.text;
     EXPECT_EQ(date->day, c.day) << c.text;
   }
-  for (const char* bad : {"", "-", "2023", "2023-4", "2023-4-", "-2023-4-1-", "2023--4-1", "--666-3-1", "2023-4-1 ",
-                          " 2023-4-1", "20x3-4-1", "2023-4-100", "2023-100-1", "20233-1-1"})
+  // As a Japanese input method types them, and with blanks around.
+  struct Typed {
+    const char8_t* text;
+    int year, month, day;
+  };
+  for (const Typed& c : {Typed{u8"２０２３-０４-１９", 2023, 4, 19}, Typed{u8"\u2212666-3-1", -666, 3, 1},
+                         Typed{u8"－666－3－1", -666, 3, 1}, Typed{u8"＋5-1-1", 5, 1, 1},
+                         Typed{u8" \t2023-4-1　", 2023, 4, 1}}) {
+    const auto date = parse_cli_date(utf8(c.text));
+    ASSERT_TRUE(date.has_value()) << utf8(c.text);
+    EXPECT_EQ((std::vector<int>{date->year, date->month, date->day}), (std::vector<int>{c.year, c.month, c.day}));
+  }
+  for (const char8_t* bad : {u8"２０２３年-4-1", u8"2023-4-1。", u8"－－666-3-1", u8"　"})
+    EXPECT_FALSE(parse_cli_date(utf8(bad)).has_value()) << utf8(bad);
+  for (const char* bad : {"", "-", "2023", "2023-4", "2023-4-", "-2023-4-1-", "2023--4-1", "--666-3-1", "2023 -4-1",
+                          "2023-4-1x ", "20x3-4-1", "2023-4-100", "2023-100-1", "20233-1-1", " ", "2023-4-1\n"})
     EXPECT_FALSE(parse_cli_date(bad).has_value()) << '"' << bad << '"';
 }
 

@@ -138,7 +138,8 @@ TEST(PreciseText, JsonItemInUtf8) {
                  u8"\"sigma_s\": 468.5, \"date_differs\": false, \"date_uncertain\": true}"));
   EXPECT_EQ(Precise_json_array({}, Event_kind::phase), "[]");
   const std::string two = Precise_json_array({e, e}, Event_kind::phase);
-  EXPECT_EQ(two, "[" + Precise_json_item(e, Event_kind::phase) + ", " + Precise_json_item(e, Event_kind::phase) + "]");
+  const std::string item = Precise_json_item(e, Event_kind::phase);
+  EXPECT_EQ(two, "[" + item + ", " + item + "]");
 }
 
 TEST(PreciseText, SignedDifference) {

@@ -36,7 +36,8 @@ void check_list(int year, const std::vector<std::string>& lines, const tagEvent*
   const int n = static_cast<int>(lines.size()) - 1;
   for (int i = 0; i < n; ++i) {
     const std::string& line = lines[i + 1];
-    ASSERT_EQ(line.substr(0, 5), " " + name(table[i].angle)) << year << " line " << i;
+    const std::string named = name(table[i].angle);
+    ASSERT_EQ(line.substr(0, 5), " " + named) << year << " line " << i;
     Clock c{};
     ASSERT_TRUE(parse(line, &c)) << year << " [" << line << "]";
     if (i == 0) {

@@ -23,7 +23,10 @@ TEST(CliArgumentErrors, ShowControlBytesEscaped) {
       {{"-n\x01"}, "\"-n\\x01\""},                                    // unknown option
       {{"--\x1b[2J"}, "\"--\\x1B[2J\""},                              // a terminal escape sequence
       {{"2023-04-19", "\t2023\x7f"}, "\"\\x092023\\x7F\""},           // a second date
-      {{"平成"}, "\"平成\""},                                          // other bytes stay as typed
+      {{"平成"}, "\"\\x95\\xBD\\x90\\xAC\""},                          // Shift_JIS is no UTF-8: bytes as \xNN
+      {{reinterpret_cast<const char*>(u8"平成")}, reinterpret_cast<const char*>(u8"\"平成\"")},  // UTF-8 as typed
+      {{"\xC2\x9B" "2J"}, "\"\\u009B2J\""},                                // a C1 control (CSI) in UTF-8
+      {{"\x9B" "2J"}, "\"\\x9B2J\""},                                      // the same byte alone
       {{reinterpret_cast<const char*>(u8"平成\n1年1月8日")},            // a written date, UTF-8
        reinterpret_cast<const char*>(u8"\"平成\\x0A1年1月8日\"")},
   };

@@ -2,7 +2,7 @@
 // input into arguments, as a shell would hand them over). Nothing may be
 // undefined; a date it takes must have the digits it promises, a place its
 // ranges; and an error must be one line of text that cannot steer the
-// terminal: no control bytes.
+// terminal: no control bytes, UTF-8 only, and short whatever the input's length.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli/cli_arguments.h"
+#include "app/cli/echoed_text.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CliParse parse = parse_cli_arguments(args);
   if (!parse.error.empty()) {
     if (has_control_byte(parse.error)) fail("error with a control byte", parse.error);
+    if (!is_utf8(parse.error)) fail("error that is not UTF-8", parse.error);
+    // Two echoes of at most 60 characters (four bytes each, or \xNN) and the words.
+    if (parse.error.size() > 1000) fail("error too long", parse.error);
     return 0;
   }
   if (const auto& date = parse.request.date) {
