@@ -421,7 +421,7 @@ TEST(CliOptions, TrailingWordsAndRepeatedFilesAreRefused) {
     const char* says;
   };
   for (const Case& c : {Case{{"--help", "junk"}, "malformed date \"junk\""},
-                        Case{{"--version", "2051-01-01"}, "year 2051"},
+                        Case{{"--version", "2101-01-01"}, "year 2101"},
                         Case{{"--help", "--xml"}, "unknown option \"--xml\""},
                         Case{{"--ics", "a.ics", "--ics", "b.ics"}, "--ics given twice (\"a.ics\" and \"b.ics\")"},
                         Case{{"--png", "a.png", "2023-04-19", "--png", "a.png"}, "--png given twice"},
