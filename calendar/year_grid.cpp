@@ -1,5 +1,6 @@
 #include "calendar/year_grid.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -92,7 +93,12 @@ void write_day(tagYearGrid& g, tagScan& scan, int column, int row, double day_va
   term_scan(scan, year, month, day, marks, marker);
   char kanshi[8];
   Day_Kanshi(day_value, kanshi, sizeof kanshi);
-  std::snprintf(g.nichiji[column][row], kGridCellBytes, "      %s%2.0f %2.0f%s", kanshi, month, day, marks);
+  // At most 18 bytes for a real date (the month and day are whole numbers
+  // of two digits). The count is used, so that GCC without optimisation,
+  // which cannot see those ranges, does not warn of a truncation.
+  [[maybe_unused]] const int written =
+      std::snprintf(g.nichiji[column][row], kGridCellBytes, "      %s%2.0f %2.0f%s", kanshi, month, day, marks);
+  assert(written > 0 && written < kGridCellBytes);
 }
 
 void write_month(tagYearGrid& g, tagScan& scan, int row, int index, const tagCalendarOptions& options) {
