@@ -1,0 +1,26 @@
+// The calendar's Shift_JIS names as UTF-8, for the library's answers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sorafumi::detail {
+
+// Any Shift_JIS text as UTF-8, through a converter of the calling thread's
+// own (a character without a counterpart becomes U+FFFD).
+std::string utf8(const std::string& cp932);
+
+// The name tables of the year-view line in UTF-8, built once.
+struct NameTables {
+  std::string weekday[7];
+  std::string rokuyou[6];
+  std::string kanshi[10][12];  // stem, branch
+  std::string shuku[28];
+};
+const NameTables& name_tables();
+
+// An era or emperor label in UTF-8, its blanks trimmed: each distinct label
+// is converted once and kept (under a lock).
+const std::string& label_utf8(std::string_view cp932);
+
+}  // namespace sorafumi::detail
