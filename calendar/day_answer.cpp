@@ -1,8 +1,18 @@
 #include "calendar/day_answer.h"
 
+#include "calendar/civil_day.h"
 #include "calendar/date_years.h"
 #include "calendar/day_attributes.h"
 #include "calendar/tables/kyuureki_table.h"
+
+namespace {
+
+int cycle(std::int64_t n, int length) {
+  const int r = static_cast<int>(n % length);
+  return r < 0 ? r + length : r;
+}
+
+}  // namespace
 
 tagDayAnswer Day_Answer(std::int32_t day_number) {
   tagDayAnswer a{};
@@ -20,13 +30,13 @@ tagDayAnswer Day_Answer(std::int32_t day_number) {
     a.rokuyou = Rokuyou_Index(a.lunar_month, a.lunar_day);
   }
   a.labels = Date_Labels(a.kyuureki, year);
-  const double day_value = a.kyuureki.day_value;
-  a.weekday = Weekday_Index(day_value);
-  a.day_stem = Day_Kan_Index(day_value);
-  a.day_branch = Day_Shi_Index(day_value);
-  a.shuku = Shuku_Index(day_value);
-  const double name_year = Year_Name_Year(a.kyuureki, year);
-  a.year_stem = Year_Kan_Index(name_year);
-  a.year_branch = Year_Shi_Index(name_year);
+  // The rules of calendar/day_attributes.h on the whole day number.
+  a.weekday = Day_Weekday(day_number);
+  a.day_stem = Day_Stem(day_number);
+  a.day_branch = cycle(std::int64_t{day_number} + 1, 12);
+  a.shuku = cycle(std::int64_t{day_number} + 12, 28);
+  const auto name_year = static_cast<std::int64_t>(Year_Name_Year(a.kyuureki, year));
+  a.year_stem = cycle(name_year + 6, 10);
+  a.year_branch = cycle(name_year + 8, 12);  // 4 (甲子) is branch 0
   return a;
 }

@@ -5,6 +5,7 @@
 #include "calendar/day_answer.h"
 #include "lib/civil_check.h"
 #include "lib/day_json.h"
+#include "lib/day_view.h"
 #include "lib/holiday_days.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
@@ -22,16 +23,21 @@ bool blank(const char* label) {
 // A year label's number: "  5" is 5.
 int label_number(const char* label) { return std::atoi(label); }
 
-void add_labels(DayAnswer& answer, const tagWarekiLabels& labels) {
+void add_labels(detail::DayView& view, const tagWarekiLabels& labels) {
   // A year without an era shows its emperor in parentheses where the era goes.
   if (!blank(labels.gengou) && labels.gengou[0] != '(') {
-    answer.era = detail::label_utf8(labels.gengou);
-    answer.era_year = label_number(labels.gengou_year);
+    view.era = &detail::label_utf8(labels.gengou);
+    view.era_year = label_number(labels.gengou_year);
   }
   if (!blank(labels.tennou)) {
-    answer.emperor = detail::label_utf8(labels.tennou);
-    answer.reign_year = label_number(labels.tennou_year);
+    view.emperor = &detail::label_utf8(labels.tennou);
+    view.reign_year = label_number(labels.tennou_year);
   }
+}
+
+std::optional<std::string> copy(const std::string* text) {
+  if (!text) return std::nullopt;
+  return *text;
 }
 
 }  // namespace
@@ -50,31 +56,64 @@ std::optional<Error> civil_refusal(const Date& date) {
 
 }  // namespace detail
 
-Result<DayAnswer> day(const Date& date) {
-  if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);
+std::optional<Error> detail::day_view(const Date& date, DayView& view) {
+  if (std::optional<Error> refusal = civil_refusal(date)) return refusal;
+  const tagDayAnswer a = Day_Answer(sorafumi::day_number(date));
+  const NameTables& names = name_tables();
+  if (a.kyuureki.index >= 0) {
+    view.lunar = LunarDate{a.lunar_year, a.lunar_month, a.leap, a.lunar_day};
+    view.rokuyou = &names.rokuyou[a.rokuyou];
+  }
+  add_labels(view, a.labels);
+  view.weekday = &names.weekday[a.weekday];
+  view.day_kanshi = &names.kanshi[a.day_stem][a.day_branch];
+  view.year_kanshi = &names.kanshi[a.year_stem][a.year_branch];
+  view.shuku = &names.shuku[a.shuku];
+  Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year);
+  if (!holiday) return holiday.error();
+  view.holiday = *holiday;
+  return std::nullopt;
+}
 
-  const tagDayAnswer a = Day_Answer(day_number(date));
-  const detail::NameTables& names = detail::name_tables();
+DayAnswer detail::answer_of(const Date& date, const DayView& view) {
   DayAnswer answer;
   answer.date = date;
-  if (a.kyuureki.index >= 0) {
-    answer.lunar = LunarDate{a.lunar_year, a.lunar_month, a.leap, a.lunar_day};
-    answer.rokuyou = names.rokuyou[a.rokuyou];
-  }
-  add_labels(answer, a.labels);
-  answer.weekday = names.weekday[a.weekday];
-  answer.day_kanshi = names.kanshi[a.day_stem][a.day_branch];
-  answer.year_kanshi = names.kanshi[a.year_stem][a.year_branch];
-  answer.shuku = names.shuku[a.shuku];
-  const Result<const std::string*> holiday = detail::holiday_of_day(a.day_number, date.year);
-  if (!holiday) return holiday.error();
-  if (*holiday) answer.holiday = **holiday;
+  answer.lunar = view.lunar;
+  answer.era = copy(view.era);
+  if (view.era) answer.era_year = view.era_year;
+  answer.emperor = copy(view.emperor);
+  if (view.emperor) answer.reign_year = view.reign_year;
+  answer.weekday = *view.weekday;
+  answer.rokuyou = copy(view.rokuyou);
+  answer.day_kanshi = *view.day_kanshi;
+  answer.year_kanshi = *view.year_kanshi;
+  answer.shuku = *view.shuku;
+  answer.holiday = copy(view.holiday);
   return answer;
 }
 
+Result<DayAnswer> day(const Date& date) {
+  detail::DayView view;
+  if (std::optional<Error> refusal = detail::day_view(date, view)) return *std::move(refusal);
+  return detail::answer_of(date, view);
+}
+
 std::string day_json(const DayAnswer& answer) {
+  const auto at = [](const std::optional<std::string>& text) { return text ? &*text : nullptr; };
+  detail::DayView view;
+  view.lunar = answer.lunar;
+  view.era = at(answer.era);
+  view.era_year = answer.era_year.value_or(0);
+  view.emperor = at(answer.emperor);
+  view.reign_year = answer.reign_year.value_or(0);
+  view.weekday = &answer.weekday;
+  view.rokuyou = at(answer.rokuyou);
+  view.day_kanshi = &answer.day_kanshi;
+  view.year_kanshi = &answer.year_kanshi;
+  view.shuku = &answer.shuku;
+  view.holiday = at(answer.holiday);
   std::string out;
-  detail::append_day_json(out, answer);
+  detail::append_day_json(out, view);
   return out;
 }
 

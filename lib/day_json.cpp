@@ -6,13 +6,15 @@ namespace sorafumi::detail {
 
 namespace {
 
-void append_int_or_null(std::string& out, const std::optional<int>& value) {
-  if (value) append_int(out, *value);
+// The string, or null.
+void append_name(std::string& out, const std::string* text) {
+  if (text) append_json_string(out, *text);
   else out += "null";
 }
 
-void append_string_or_null(std::string& out, const std::optional<std::string>& value) {
-  if (value) append_json_string(out, *value);
+// The number when `present`, or null.
+void append_number(std::string& out, bool present, int value) {
+  if (present) append_int(out, value);
   else out += "null";
 }
 
@@ -51,7 +53,7 @@ void append_json_string(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-void append_day_json(std::string& out, const DayAnswer& a) {
+void append_day_json(std::string& out, const DayView& a) {
   if (a.lunar) {
     out += "{\"lunar_year\": ";
     append_int(out, a.lunar->year);
@@ -63,25 +65,25 @@ void append_day_json(std::string& out, const DayAnswer& a) {
     out += "{\"lunar_year\": null, \"lunar_month\": null, \"leap\": null, \"lunar_day\": null";
   }
   out += ", \"era\": ";
-  append_string_or_null(out, a.era);
+  append_name(out, a.era);
   out += ", \"era_year\": ";
-  append_int_or_null(out, a.era_year);
+  append_number(out, a.era != nullptr, a.era_year);
   out += ", \"emperor\": ";
-  append_string_or_null(out, a.emperor);
+  append_name(out, a.emperor);
   out += ", \"reign_year\": ";
-  append_int_or_null(out, a.reign_year);
+  append_number(out, a.emperor != nullptr, a.reign_year);
   out += ", \"weekday\": ";
-  append_json_string(out, a.weekday);
+  append_name(out, a.weekday);
   out += ", \"rokuyou\": ";
-  append_string_or_null(out, a.rokuyou);
+  append_name(out, a.rokuyou);
   out += ", \"day_kanshi\": ";
-  append_json_string(out, a.day_kanshi);
+  append_name(out, a.day_kanshi);
   out += ", \"year_kanshi\": ";
-  append_json_string(out, a.year_kanshi);
+  append_name(out, a.year_kanshi);
   out += ", \"shuku\": ";
-  append_json_string(out, a.shuku);
+  append_name(out, a.shuku);
   out += ", \"holiday\": ";
-  append_string_or_null(out, a.holiday);
+  append_name(out, a.holiday);
   out += '}';
 }
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "sorafumi/day.h"
+#include "lib/day_view.h"
 
 namespace sorafumi::detail {
 
-void append_day_json(std::string& out, const DayAnswer& answer);
+void append_day_json(std::string& out, const DayView& day);
 
 // A JSON string literal of UTF-8 text, appended.
 void append_json_string(std::string& out, std::string_view utf8);

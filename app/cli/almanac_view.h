@@ -38,6 +38,8 @@ struct AlmanacView {
   // empty: the key is left out.
   std::string precise_json;
   std::string almanac_json;
+  // JSON value of "day": the day's answer as values (app/cli/day_answer_json.h).
+  std::string day_json;
 };
 
 // The texts of the almanac of a date.

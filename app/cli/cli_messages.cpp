@@ -58,6 +58,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 kDayRange.high);
   return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--at LAT,LON] [--png FILE]\n"
          "                    [--ics FILE]\n"
+         "       sorafumi-cli --batch [--tsv] < FILE\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
          "Prints what the Sorafumi almanac window shows for DATE: the year-view line\n"
@@ -71,7 +72,10 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              phases, grid, precise (the true instants of the solar terms and\n"
          "              phases beside the listed ones) and almanac (the national\n"
          "              holidays and the seasonal days of the civil year, and the day's\n"
-         "              Moon age, sunrise, sunset, moonrise and moonset).\n"
+         "              Moon age, sunrise, sunset, moonrise and moonset), and day: the\n"
+         "              day's answer as values (lunar_year, lunar_month, leap, lunar_day,\n"
+         "              era, era_year, emperor, reign_year, weekday, rokuyou, day_kanshi,\n"
+         "              year_kanshi, shuku, holiday; null where there is none).\n"
          "  --precise   Add to each line of the solar-term and lunar-phase lists the\n"
          "              true instant from the Swiss Ephemeris and the difference\n"
          "              listed - true (the text only: --json has them in precise).\n"
@@ -85,6 +89,14 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              (all-day events) and its true solar terms and lunar phases\n"
          "              (timed, in UTC) to FILE as iCalendar (RFC 5545). Years before 1\n"
          "              are refused.\n"
+         "  --batch     Read dates from standard input, one per line (Y-M-D or a date\n"
+         "              of the Japanese calendar; CRLF and a UTF-8 byte order mark are\n"
+         "              fine) and write one JSON line for each, in order:\n"
+         "              {\"input\", \"date\", \"day\"} or {\"input\", \"error\"}. An empty\n"
+         "              line is refused. Exit status 0 when every line converted, 2 when\n"
+         "              some line was refused, 1 when the output could not be written.\n"
+         "  --tsv       With --batch: a header line, then tab-separated columns (input,\n"
+         "              date, the day's answer, error) instead of JSON.\n"
          "  --help, -h  Print this help and exit.\n"
          "  --version   Print the version and exit.\n"
          "\n"
@@ -131,7 +143,8 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
-         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --help and --version";
+         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --batch, --tsv, --help "
+         "and --version";
 }
 
 std::string cli_missing_png_file_message() { return "--png needs a FILE to write the PNG image to (--png FILE)"; }

@@ -44,6 +44,7 @@ std::string almanac_json(const AlmanacView& view) {
   out += "  }";
   if (!view.precise_json.empty()) out += ",\n  \"precise\": " + view.precise_json;
   if (!view.almanac_json.empty()) out += ",\n  \"almanac\": " + view.almanac_json;
+  if (!view.day_json.empty()) out += ",\n  \"day\": " + view.day_json;
   out += "\n}\n";
   return out;
 }
