@@ -49,10 +49,12 @@ void run(benchmark::State& state, bool tsv) {
 }
 
 void BM_BatchIsoDatesJson(benchmark::State& state) { run(state, false); }
-BENCHMARK(BM_BatchIsoDatesJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Lines per second of CPU time (the batch is single-threaded): one core's
+// rate, which a busy machine does not dilute.
+BENCHMARK(BM_BatchIsoDatesJson)->Unit(benchmark::kMillisecond);
 
 void BM_BatchIsoDatesTsv(benchmark::State& state) { run(state, true); }
-BENCHMARK(BM_BatchIsoDatesTsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchIsoDatesTsv)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryDay(benchmark::State& state) {
   int i = 0;
