@@ -46,6 +46,23 @@ bool is_ascii(std::string_view text) {
   return true;
 }
 
+// The text with each control byte as \xNN, so that a message stays one line.
+std::string one_line(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 ErrorCode code_of(DateRefusal refusal) {
   switch (refusal) {
     case DateRefusal::kMalformed: return ErrorCode::malformed;
@@ -66,7 +83,8 @@ Result<ReadDate> read_date(std::string_view text) {
     return ReadDate{*civil, std::nullopt, std::nullopt};
   }
   if (text.empty() || is_ascii(text))
-    return Error{ErrorCode::malformed, "not a date: \"" + std::string(text) + "\" (Y-M-D, or a date of the Japanese calendar)"};
+    return Error{ErrorCode::malformed,
+                 "not a date: \"" + one_line(text) + "\" (Y-M-D, or a date of the Japanese calendar)"};
   const auto core = detail::core_lock();
   const tagDateConversion c = Convert_Date_Text_Utf8(text);
   if (c.refusal != DateRefusal::kNone) return Error{code_of(c.refusal), detail::utf8(Date_Refusal_Message(c))};
