@@ -1,4 +1,3 @@
-
 #include "calendar/accepted_ranges.h"
 #include "calendar/date_conversion.h"
 #include "calendar/day_answer.h"
