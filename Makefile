@@ -13,7 +13,7 @@ FUZZERS = $(shell sed -n 's/^set(SORAFUMI_FUZZERS \(.*\))$$/\1/p' tests/reliabil
 PREFIX ?= /usr/local
 DESTDIR ?=
 # What an installation needs built: the programs, the icons and the man pages.
-INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png sorafumi_install_files
+INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png libsorafumi sorafumi_install_files
 
 .PHONY: setup configure build run test test-asan test-tsan fuzz bench screenshot install package check-package clean
 
@@ -79,12 +79,13 @@ install: configure
 	@cmake --build $(BUILD) --target $(INSTALL_TARGETS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# The Debian package, $(BUILD)/sorafumi_<version>_amd64.deb.
+# The Debian packages: $(BUILD)/sorafumi_<version>_amd64.deb (the programs),
+# libsorafumiN_<version>_amd64.deb and libsorafumi-dev_<version>_amd64.deb.
 package: configure
 	@cmake --build $(BUILD) --target $(INSTALL_TARGETS)
-	@rm -f $(BUILD)/sorafumi_*.deb
-	@cd $(BUILD) && cpack -G DEB
-	@echo "Wrote $$(ls $(BUILD)/sorafumi_*.deb)"
+	@rm -f $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@echo "Wrote" $$(ls $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb)
 
 # The package installed as a person would install it, tried, and purged again.
 check-package: package

@@ -46,6 +46,8 @@ struct AlmanacView {
   // "moshier" (its built-in theory, also where only some came from it);
   // empty: the key is left out.
   std::string ephemeris;
+  // JSON value of "day": the day's answer as values (app/cli/day_answer_json.h).
+  std::string day_json;
 };
 
 // The texts of the almanac of a date.

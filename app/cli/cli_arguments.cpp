@@ -119,6 +119,10 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
       request.version = true;
     } else if (arg == "--json") {
       request.json = true;
+    } else if (arg == "--batch") {
+      request.batch = true;
+    } else if (arg == "--tsv") {
+      request.tsv = true;
     } else if (arg == "--precise") {
       request.precise = true;
     } else if (arg == "--png") {

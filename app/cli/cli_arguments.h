@@ -30,6 +30,8 @@ struct CliRequest {
   std::string ics_file;   // empty: no iCalendar file; "-": standard output
   std::optional<CliPlace> place;  // none: the almanac's own observer
   tagCalendarOptions options;     // --leap-2033
+  bool batch = false;  // dates from standard input, one per line (app/cli/batch.h)
+  bool tsv = false;    // the batch as tab-separated columns
   bool help = false;
   bool version = false;
 };

@@ -51,6 +51,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 kDayRange.high);
   return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--at LAT,LON] [--png FILE]\n"
          "                    [--ics FILE] [--leap-2033 7|11|1]\n"
+         "       sorafumi-cli --batch [--tsv] [--leap-2033 7|11|1] < FILE\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
          "Prints what the Sorafumi almanac window shows for DATE: the year-view line\n"
@@ -69,7 +70,10 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              holidays and the seasonal days of the civil year, and the day's\n"
          "              Moon age, sunrise, sunset, moonrise and moonset), ephemeris\n"
          "              (\"files\", or \"moshier\" where the Swiss Ephemeris files did\n"
-         "              not give them all: before 1800, after 2399, or unreadable).\n"
+         "              not give them all: before 1800, after 2399, or unreadable), and\n"
+         "              day: the day's answer as values (lunar_year, lunar_month, leap,\n"
+         "              lunar_day, era, era_year, emperor, reign_year, weekday, rokuyou,\n"
+         "              day_kanshi, year_kanshi, shuku, holiday; null where there is none).\n"
          "  --precise   Add to each line of the solar-term and lunar-phase lists the\n"
          "              true instant from the Swiss Ephemeris and the difference\n"
          "              listed - true (the text only: --json has them in precise).\n"
@@ -90,6 +94,14 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              11th month from 2033-12-22, 1 a leap 1st month of 2034 from\n"
          "              2034-02-19. It changes the line, the grid and the dates\n"
          "              written in the old calendar; JSON names it in leap_2033.\n"
+         "  --batch     Read dates from standard input, one per line (Y-M-D or a date\n"
+         "              of the Japanese calendar; CRLF and a UTF-8 byte order mark are\n"
+         "              fine) and write one JSON line for each, in order:\n"
+         "              {\"input\", \"date\", \"day\"} or {\"input\", \"error\"}. An empty\n"
+         "              line is refused. Exit status 0 when every line converted, 2 when\n"
+         "              some line was refused, 1 when the output could not be written.\n"
+         "  --tsv       With --batch: a header line, then tab-separated columns (input,\n"
+         "              date, the day's answer, error) instead of JSON.\n"
          "  --help, -h  Print this help and exit.\n"
          "  --version   Print the version and exit.\n"
          "\n"
@@ -138,7 +150,8 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
-         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --leap-2033 7|11|1, --help "
+         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --leap-2033 7|11|1, "
+         "--batch, --tsv, --help "
          "and --version";
 }
 

@@ -1,0 +1,10 @@
+// Which options go with --batch: it reads its dates from standard input and
+// writes JSON lines, or with --tsv columns; nothing else.
+#pragma once
+
+#include <string>
+
+#include "app/cli/cli_arguments.h"
+
+// Empty when the request's options go together; otherwise the one-line error.
+std::string batch_option_conflict(const CliRequest& request);

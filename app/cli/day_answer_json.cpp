@@ -1,0 +1,11 @@
+#include "app/cli/day_answer_json.h"
+
+#include "app/cli/cli_messages.h"
+#include "sorafumi/day.h"
+
+std::string day_answer_json(const CliDate& date, std::string& json) {
+  const sorafumi::Result<sorafumi::DayAnswer> answer = sorafumi::day({date.year, date.month, date.day});
+  if (!answer) return cli_ephemeris_message("the day's answer", answer.error().message);
+  json = sorafumi::day_json(*answer);
+  return {};
+}

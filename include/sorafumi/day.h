@@ -1,0 +1,84 @@
+// libsorafumi: what the almanac says about one day, and dates written in the
+// Japanese calendar. Names are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sorafumi/dates.h"
+#include "sorafumi/result.h"
+
+#include "sorafumi/export.h"
+
+namespace sorafumi {
+
+// A date of the old lunisolar calendar. Its year is the civil year of the
+// lunar year's New Year: 2023-04-19 is 2023, leap month 2, day 29.
+struct LunarDate {
+  int year = 0;
+  int month = 0;      // 1 to 12
+  bool leap = false;  // an intercalary month, numbered as the month before it
+  int day = 0;        // 1 to 30
+  friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+// One day as the almanac's year-view line names it.
+struct DayAnswer {
+  Date date;
+  // Absent before -666-02-06 and after the month table's last month.
+  std::optional<LunarDate> lunar;
+  // The era and its year (令和, 5). Up to 1872 a date is named by its lunar
+  // year, from 1873-01-01 by its civil year; the year an era began counts
+  // wholly in it. Absent in the years without an era (before 大化, 655 to 700,
+  // ...), which the emperor's reign names.
+  std::optional<std::string> era;
+  std::optional<int> era_year;
+  // The reigning emperor as the almanac's tables name him or her, without the
+  // title (推古, 神功皇后; 今上 for the present one), and the year of the reign.
+  std::optional<std::string> emperor;
+  std::optional<int> reign_year;
+  std::string weekday;                 // 日 月 火 水 木 金 土
+  std::optional<std::string> rokuyou;  // 先勝 ... 赤口; absent without a lunar date
+  std::string day_kanshi;              // the day's stem and branch, 丁未
+  std::string year_kanshi;             // the stem and branch of the year that names the day
+  std::string shuku;                   // the lunar mansion of the 28, 壁
+  std::optional<std::string> holiday;  // the national holiday (1948-07-20 on), 振替休日 included
+};
+
+// The answer for a civil date; refuses a date outside the range or a day the
+// calendar lacks. Cheap: table lookups and arithmetic, and the year's
+// holidays once per year (kept, under a lock).
+SORAFUMI_API Result<DayAnswer> day(const Date& date);
+
+// The answer as one JSON object on one line, the "day" object of
+// `sorafumi-cli --json` and of each line of `sorafumi-cli --batch`:
+// {"lunar_year": 2023, "lunar_month": 2, "leap": true, "lunar_day": 29,
+//  "era": "令和", "era_year": 5, "emperor": "今上", "reign_year": 5,
+//  "weekday": "水", "rokuyou": "赤口", "day_kanshi": "丁未", "year_kanshi": "癸卯",
+//  "shuku": "壁", "holiday": null}
+// Absent values are null.
+SORAFUMI_API std::string day_json(const DayAnswer& answer);
+
+// The old-calendar date of a civil date, if the month table holds it.
+SORAFUMI_API std::optional<LunarDate> old_calendar_date(const Date& date);
+
+// A date read from text, with how it was written.
+struct ReadDate {
+  Date date;
+  // Set when the text was written in the Japanese calendar: the conversion,
+  // "天正10年6月2日 = 1582-06-21 (ユリウス暦)", and when the named era was not
+  // in force on the day, the note saying which was.
+  std::optional<std::string> conversion;
+  std::optional<std::string> note;
+};
+
+// Reads a date as `sorafumi-cli DATE` does: civil Y-M-D ("2023-04-19",
+// "-666-3-1") or a date of the Japanese calendar in UTF-8 ("天正10年6月2日",
+// "推古天皇12年4月3日", "旧暦2023年閏2月29日", kanji numerals too). Blanks
+// around a civil date are not allowed. A refusal names why in one line
+// (English): a malformed text, a day the calendar lacks, a year out of range,
+// an unknown era or a year the era did not reach, ...
+SORAFUMI_API Result<ReadDate> read_date(std::string_view text);
+
+}  // namespace sorafumi

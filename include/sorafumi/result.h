@@ -1,0 +1,66 @@
+// libsorafumi: failures as values. A function that can fail returns a
+// Result<T>: the value, or an Error that names what went wrong in one line.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "sorafumi/export.h"
+
+namespace sorafumi {
+
+enum class ErrorCode {
+  none,            // no error: what error() gives for a result that holds its value
+  malformed,       // the text is not a date in any accepted form
+  out_of_range,    // a year, month or day outside what the almanac covers
+  no_such_day,     // the calendar lacks the day (2023-02-29, 1582-10-10, 明治5年12月3日)
+  refused,         // a date of the Japanese calendar that names no day (an unknown era, ...)
+  ephemeris,       // the Swiss Ephemeris failed
+};
+
+struct Error {
+  ErrorCode code = ErrorCode::none;
+  std::string message;  // one line, English, UTF-8
+};
+
+// Thrown by Result::value() when there is no value.
+class SORAFUMI_API BadResultAccess : public std::runtime_error {
+ public:
+  explicit BadResultAccess(const Error& error) : std::runtime_error(error.message), code_(error.code) {}
+  ErrorCode code() const noexcept { return code_; }
+
+ private:
+  ErrorCode code_;
+};
+
+template <class T>
+class Result {
+ public:
+  Result(T value) : held_(std::in_place_index<0>, std::move(value)) {}
+  Result(Error error) : held_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const noexcept { return held_.index() == 0; }
+  explicit operator bool() const noexcept { return ok(); }
+
+  // The value; throws BadResultAccess (with the error's message) without one.
+  const T& value() const& {
+    if (!ok()) throw BadResultAccess(std::get<1>(held_));
+    return std::get<0>(held_);
+  }
+  T&& value() && {
+    if (!ok()) throw BadResultAccess(std::get<1>(held_));
+    return std::get<0>(std::move(held_));
+  }
+  const T& operator*() const& { return value(); }
+  const T* operator->() const { return &value(); }
+
+  // The error; an ok result gives {ErrorCode::none, ""}.
+  Error error() const { return ok() ? Error{} : std::get<1>(held_); }
+
+ private:
+  std::variant<T, Error> held_;
+};
+
+}  // namespace sorafumi

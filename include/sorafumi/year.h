@@ -1,0 +1,87 @@
+// libsorafumi: a year's events. The traditional solar terms and lunar phases
+// as the almanac's lists give them, their true instants from the Swiss
+// Ephemeris, the national holidays and the 雑節.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sorafumi/dates.h"
+#include "sorafumi/result.h"
+
+#include "sorafumi/export.h"
+
+namespace sorafumi {
+
+// An instant: a Julian day on the UT scale.
+struct Instant {
+  double jd_ut = 0;
+};
+
+// A JST clock reading to the second, in the almanac's civil calendar.
+struct JstTime {
+  Date date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// The instant in Japan Standard Time (UTC+9), rounded to the second.
+SORAFUMI_API JstTime jst_time(Instant instant);
+
+// "2026-03-20T23:45:58+09:00" (the year a plain signed number).
+SORAFUMI_API std::string jst_text(Instant instant);
+
+// A solar term (angle a multiple of 15, 春分 at 0) or a lunar phase (新月 0,
+// 上弦 90, 満月 180, 下弦 270), as the traditional lists give it.
+struct Event {
+  std::string name;
+  double angle = 0;
+  Instant instant;
+};
+
+// Both lists of a year as the almanac shows them: from 1 January over 430
+// days, in time order.
+struct YearEvents {
+  std::vector<Event> solar_terms;
+  std::vector<Event> lunar_phases;
+};
+
+SORAFUMI_API Result<YearEvents> year_events(int year);
+
+// The true instant of one listed event.
+struct TrueEvent {
+  std::string name;
+  double angle = 0;
+  Instant instant;                     // the true instant
+  std::optional<Instant> traditional;  // the listed one, absent at the span's ends
+  double delta_t_s = 0;                // ΔT used, seconds
+  double sigma_s = 0;                  // one standard deviation of ΔT, seconds
+  bool date_differs = false;           // the true JST date is not the listed one
+  bool date_uncertain = false;         // the true instant lies within σ of midnight
+};
+
+struct TrueYearEvents {
+  std::vector<TrueEvent> solar_terms;
+  std::vector<TrueEvent> lunar_phases;
+};
+
+SORAFUMI_API Result<TrueYearEvents> true_events(int year);
+
+// A day with a name: a national holiday or a 雑節.
+struct NamedDay {
+  Date date;
+  std::string name;
+};
+
+// The national holidays of a civil year (empty outside the years of the
+// law: 1948 from 07-20 on), rest days included, in date order.
+SORAFUMI_API Result<std::vector<NamedDay>> holidays(int year);
+
+// The 雑節 of a civil year from the true Sun (節分, 彼岸, 社日, 八十八夜,
+// 入梅, 半夏生, 土用, 二百十日, 二百二十日), in date order. Before 1873 the old
+// calendar placed some of them otherwise.
+SORAFUMI_API Result<std::vector<NamedDay>> zassetsu(int year);
+
+}  // namespace sorafumi

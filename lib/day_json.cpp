@@ -1,0 +1,90 @@
+#include "lib/day_json.h"
+
+#include <charconv>
+
+namespace sorafumi::detail {
+
+namespace {
+
+// The string, or null.
+void append_name(std::string& out, const std::string* text) {
+  if (text) append_json_string(out, *text);
+  else out += "null";
+}
+
+// The number when `present`, or null.
+void append_number(std::string& out, bool present, int value) {
+  if (present) append_int(out, value);
+  else out += "null";
+}
+
+}  // namespace
+
+void append_int(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void append_json_string(std::string& out, std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  std::size_t plain = 0;  // start of the run not yet copied
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 0x20 && b != '"' && b != '\\') continue;
+    out.append(utf8.data() + plain, i - plain);
+    plain = i + 1;
+    switch (b) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        out += "\\u00";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+  }
+  out.append(utf8.data() + plain, utf8.size() - plain);
+  out += '"';
+}
+
+void append_day_json(std::string& out, const DayView& a) {
+  if (a.lunar) {
+    out += "{\"lunar_year\": ";
+    append_int(out, a.lunar->year);
+    out += ", \"lunar_month\": ";
+    append_int(out, a.lunar->month);
+    out += a.lunar->leap ? ", \"leap\": true, \"lunar_day\": " : ", \"leap\": false, \"lunar_day\": ";
+    append_int(out, a.lunar->day);
+  } else {
+    out += "{\"lunar_year\": null, \"lunar_month\": null, \"leap\": null, \"lunar_day\": null";
+  }
+  out += ", \"era\": ";
+  append_name(out, a.era);
+  out += ", \"era_year\": ";
+  append_number(out, a.era != nullptr, a.era_year);
+  out += ", \"emperor\": ";
+  append_name(out, a.emperor);
+  out += ", \"reign_year\": ";
+  append_number(out, a.emperor != nullptr, a.reign_year);
+  out += ", \"weekday\": ";
+  append_name(out, a.weekday);
+  out += ", \"rokuyou\": ";
+  append_name(out, a.rokuyou);
+  out += ", \"day_kanshi\": ";
+  append_name(out, a.day_kanshi);
+  out += ", \"year_kanshi\": ";
+  append_name(out, a.year_kanshi);
+  out += ", \"shuku\": ";
+  append_name(out, a.shuku);
+  out += ", \"holiday\": ";
+  append_name(out, a.holiday);
+  out += '}';
+}
+
+}  // namespace sorafumi::detail

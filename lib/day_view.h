@@ -1,0 +1,35 @@
+// A day's answer as pointers to kept names: what the library's DayAnswer
+// holds, without copying a string, for writers of many days. Every pointer
+// stays good for the life of the process (the name tables, the kept labels
+// and the kept holidays never move).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sorafumi/day.h"
+
+namespace sorafumi::detail {
+
+struct DayView {
+  std::optional<LunarDate> lunar;
+  const std::string* era = nullptr;  // null: none
+  int era_year = 0;
+  const std::string* emperor = nullptr;
+  int reign_year = 0;
+  const std::string* weekday = nullptr;
+  const std::string* rokuyou = nullptr;
+  const std::string* day_kanshi = nullptr;
+  const std::string* year_kanshi = nullptr;
+  const std::string* shuku = nullptr;
+  const std::string* holiday = nullptr;
+};
+
+// The view of a civil date, or why there is none (a date out of range, a day
+// the calendar lacks, a failing ephemeris).
+std::optional<Error> day_view(const Date& date, DayView& view);
+
+// The view's answer with its own strings.
+DayAnswer answer_of(const Date& date, const DayView& view);
+
+}  // namespace sorafumi::detail

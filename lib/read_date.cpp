@@ -1,0 +1,96 @@
+#include <cctype>
+
+#include "calendar/date_text.h"
+#include "calendar/date_text_messages.h"
+#include "lib/civil_check.h"
+#include "lib/core_lock.h"
+#include "lib/utf8_names.h"
+#include "sorafumi/day.h"
+
+namespace sorafumi {
+
+namespace {
+
+// Between 1 and max_digits decimal digits at text[pos].
+bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits, int& value) {
+  const std::size_t start = pos;
+  value = 0;
+  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+    if (pos - start == max_digits) return false;
+    value = value * 10 + (text[pos++] - '0');
+  }
+  return pos > start;
+}
+
+// "Y-M-D": a year of 1 to 4 digits with an optional sign, then a month and a
+// day of 1 or 2 digits.
+std::optional<Date> civil_text(std::string_view text) {
+  std::size_t pos = 0;
+  int sign = 1;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    sign = text[0] == '-' ? -1 : 1;
+    ++pos;
+  }
+  Date date;
+  const auto dash = [&] { return pos < text.size() && text[pos++] == '-'; };
+  if (!read_number(text, pos, 4, date.year) || !dash() || !read_number(text, pos, 2, date.month) || !dash() ||
+      !read_number(text, pos, 2, date.day) || pos != text.size())
+    return std::nullopt;
+  date.year *= sign;
+  return date;
+}
+
+bool is_ascii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// The text with each control byte as \xNN, so that a message stays one line.
+std::string one_line(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+ErrorCode code_of(DateRefusal refusal) {
+  switch (refusal) {
+    case DateRefusal::kMalformed: return ErrorCode::malformed;
+    case DateRefusal::kLunarYearOutside:
+    case DateRefusal::kPastAlmanac: return ErrorCode::out_of_range;
+    case DateRefusal::kMissingMeijiDays:
+    case DateRefusal::kDayOutOfRange:
+    case DateRefusal::kNoSuchLeapMonth: return ErrorCode::no_such_day;
+    default: return ErrorCode::refused;
+  }
+}
+
+}  // namespace
+
+Result<ReadDate> read_date(std::string_view text) {
+  if (const std::optional<Date> civil = civil_text(text)) {
+    if (std::optional<Error> refusal = detail::civil_refusal(*civil)) return *std::move(refusal);
+    return ReadDate{*civil, std::nullopt, std::nullopt};
+  }
+  if (text.empty() || is_ascii(text))
+    return Error{ErrorCode::malformed,
+                 "not a date: \"" + one_line(text) + "\" (Y-M-D, or a date of the Japanese calendar)"};
+  const auto core = detail::core_lock();
+  const tagDateConversion c = Convert_Date_Text_Utf8(text);
+  if (c.refusal != DateRefusal::kNone) return Error{code_of(c.refusal), detail::utf8(Date_Refusal_Message(c))};
+  ReadDate read{{c.civil.year, c.civil.month, c.civil.day}, detail::utf8(Date_Conversion_Line(c)), std::nullopt};
+  if (const std::string note = Date_Conversion_Note(c); !note.empty()) read.note = detail::utf8(note);
+  return read;
+}
+
+}  // namespace sorafumi

@@ -1,0 +1,115 @@
+#include <cmath>
+
+#include "calendar/accepted_ranges.h"
+#include "calendar/almanac.h"
+#include "calendar/almanac_year.h"
+#include "engine/true_sky.h"
+#include "events/event_names.h"
+#include "events/precise_events.h"
+#include "lib/core_lock.h"
+#include "lib/utf8_names.h"
+#include "sorafumi/year.h"
+
+namespace sorafumi {
+
+namespace {
+
+std::optional<Error> year_refusal(int year) {
+  if (year >= kYearRange.low && year <= kYearRange.high) return std::nullopt;
+  return Error{ErrorCode::out_of_range, "the year " + std::to_string(year) + " is outside the almanac (" +
+                                            std::to_string(kYearRange.low) + " to " +
+                                            std::to_string(kYearRange.high) + ")"};
+}
+
+std::vector<Event> events_of(const std::vector<tagEvent>& table, std::string (*name)(double)) {
+  std::vector<Event> out;
+  out.reserve(table.size());
+  for (const tagEvent& e : table) out.push_back({detail::utf8(name(e.angle)), e.angle, {e.jd}});
+  return out;
+}
+
+std::vector<TrueEvent> true_events_of(const std::vector<tagPreciseEvent>& events, std::string (*name)(double)) {
+  std::vector<TrueEvent> out;
+  out.reserve(events.size());
+  for (const tagPreciseEvent& e : events) {
+    TrueEvent t;
+    t.name = detail::utf8(name(e.angle));
+    t.angle = e.angle;
+    t.instant = {e.jd};
+    if (e.traditional_jd) t.traditional = Instant{*e.traditional_jd};
+    t.delta_t_s = e.delta_t_s;
+    t.sigma_s = e.sigma_s;
+    t.date_differs = e.date_differs;
+    t.date_uncertain = e.date_uncertain;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+template <class Day>
+std::vector<NamedDay> named_days(const std::vector<Day>& days) {
+  std::vector<NamedDay> out;
+  out.reserve(days.size());
+  for (const Day& d : days) out.push_back({civil_date(d.day), detail::utf8(d.name)});
+  return out;
+}
+
+}  // namespace
+
+JstTime jst_time(Instant instant) {
+  // Seconds from JST midnight of day number 0, rounded, then split.
+  const auto seconds = static_cast<long long>(std::llround((instant.jd_ut + 0.875) * 86400.0));
+  long long day = seconds / 86400;
+  long long rest = seconds % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --day;
+  }
+  JstTime t;
+  t.date = civil_date(static_cast<std::int32_t>(day));
+  t.hour = static_cast<int>(rest / 3600);
+  t.minute = static_cast<int>(rest / 60 % 60);
+  t.second = static_cast<int>(rest % 60);
+  return t;
+}
+
+std::string jst_text(Instant instant) {
+  const JstTime t = jst_time(instant);
+  char clock[24];
+  std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d+09:00", t.hour, t.minute, t.second);
+  return date_text(t.date) + clock;
+}
+
+Result<YearEvents> year_events(int year) {
+  if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
+  const auto core = detail::core_lock();
+  const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
+  return YearEvents{events_of(events->terms, Term_name), events_of(events->phases, Phase_name)};
+}
+
+Result<TrueYearEvents> true_events(int year) {
+  if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
+  const auto core = detail::core_lock();
+  const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
+  const Precise_year precise = Precise_events_of_year(year, events->terms, events->phases);
+  if (!precise.error.empty()) return Error{ErrorCode::ephemeris, "the true instants: " + precise.error};
+  return TrueYearEvents{true_events_of(precise.terms, Term_name), true_events_of(precise.phases, Phase_name)};
+}
+
+Result<std::vector<NamedDay>> holidays(int year) {
+  if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
+  const auto core = detail::core_lock();
+  const auto found = National_Holidays_Of_Year(year);
+  if (!found) return Error{ErrorCode::ephemeris, "the national holidays: " + True_Sky_Error()};
+  return named_days(*found);
+}
+
+Result<std::vector<NamedDay>> zassetsu(int year) {
+  if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
+  const auto core = detail::core_lock();
+  const auto found = Zassetsu_Of_Year(year);
+  if (!found) return Error{ErrorCode::ephemeris, "the seasonal days: " + True_Sky_Error()};
+  return named_days(*found);
+}
+
+}  // namespace sorafumi
