@@ -23,11 +23,10 @@ int cycle(std::int64_t n, int length) {
 // whole table.
 constexpr double kSynodicMonth = 29.530588853;
 
-// Kyuureki_Search on a whole day number: the same month (among the records
-// History_max allows) and the same day of it.
+// Kyuureki_Search on a whole day number: the same month and the same day of it.
 tagKyuurekiDate month_of_day(std::int32_t day) {
   tagKyuurekiDate found{-1, 0, Day_Value(day)};
-  const int usable = std::clamp<int>(History_max, 0, kKyuurekiCount);
+  const int usable = kKyuurekiCount;
   if (usable == 0 || day < Kyuureki_first_day[0]) return found;
   int k = static_cast<int>((day - Kyuureki_first_day[0]) / kSynodicMonth);
   k = std::clamp(k, 0, usable - 1);
@@ -66,7 +65,7 @@ bool history_has_year(int year) {
 
 }  // namespace
 
-tagDayAnswer Day_Answer(std::int32_t day_number) {
+tagDayAnswer Day_Answer(std::int32_t day_number, const tagCalendarOptions& options) {
   tagDayAnswer a{};
   a.day_number = day_number;
   a.civil = Civil_Date(day_number);
@@ -74,8 +73,8 @@ tagDayAnswer Day_Answer(std::int32_t day_number) {
   a.kyuureki = month_of_day(day_number);
   a.rokuyou = -1;
   if (a.kyuureki.index >= 0) {
-    const tagKyuureki& month = Kyuureki[a.kyuureki.index];
-    a.lunar_year = Lunar_Year(a.kyuureki, year);
+    const tagKyuureki month = Kyuureki_Month(a.kyuureki.index, options);
+    a.lunar_year = Lunar_Year(a.kyuureki, year, options);
     a.lunar_month = month.lunar_month;
     a.leap = month.month_flag == kLeapMonth;
     a.lunar_day = a.kyuureki.lunar_day;
@@ -93,16 +92,18 @@ tagDayAnswer Day_Answer(std::int32_t day_number) {
       a.emperor = h->tennou;
       a.reign_year = label_number(h->tennou_year);
     }
-  } else if (const tagTennou* t = Early_Emperor(year)) {
+  } else if (const tagTennou* t = Early_Emperor(naming_year)) {
+    // Before 507 too the reign year is that of the lunar year.
     a.emperor = early_emperor_name(t);
-    a.reign_year = a.civil.year - t->year + 1;
+    a.reign_year = naming_year - t->year + 1;
   }
   // The rules of calendar/day_attributes.h on the whole day number.
   a.weekday = Day_Weekday(day_number);
   a.day_stem = Day_Stem(day_number);
   a.day_branch = cycle(std::int64_t{day_number} + 1, 12);
   a.shuku = cycle(std::int64_t{day_number} + 12, 28);
-  const std::int64_t name_year = history_has_year(naming_year) ? naming_year : a.civil.year;
+  const std::int64_t name_year =
+      history_has_year(naming_year) || a.kyuureki.index >= 0 ? naming_year : a.civil.year;
   a.year_stem = cycle(name_year + 6, 10);
   a.year_branch = cycle(name_year + 8, 12);  // 4 (甲子) is branch 0
   return a;

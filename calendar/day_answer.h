@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "calendar/calendar_options.h"
 #include "calendar/day_number.h"
 #include "calendar/era_labels.h"
 #include "calendar/kyuureki.h"
@@ -43,5 +44,5 @@ struct tagDayAnswer {
 };
 
 // The answer for a day the almanac's civil calendar has (Civil_Date(day) of
-// any day number gives one).
-tagDayAnswer Day_Answer(std::int32_t day_number);
+// any day number gives one), in the reading of 2033 that `options` choose.
+tagDayAnswer Day_Answer(std::int32_t day_number, const tagCalendarOptions& options = {});
