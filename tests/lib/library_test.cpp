@@ -86,7 +86,7 @@ TEST(LibraryDay, DaysTheAlmanacDoesNotHaveAreRefused) {
   } refused[] = {
       {{2023, 2, 29}, ErrorCode::no_such_day},  {{1900, 2, 29}, ErrorCode::no_such_day},
       {{1582, 10, 10}, ErrorCode::no_such_day}, {{2023, 4, 31}, ErrorCode::no_such_day},
-      {{2051, 1, 1}, ErrorCode::out_of_range},  {{-667, 12, 31}, ErrorCode::out_of_range},
+      {{2101, 1, 1}, ErrorCode::out_of_range},  {{-667, 12, 31}, ErrorCode::out_of_range},
       {{2023, 13, 1}, ErrorCode::out_of_range}, {{2023, 1, 0}, ErrorCode::out_of_range},
   };
   for (const auto& r : refused) {
@@ -115,7 +115,7 @@ TEST(LibraryDay, JsonIsTheCommandLinesDayObject) {
 }
 
 TEST(LibraryDay, OldCalendarDateIsTheAnswersLunarDate) {
-  for (std::int32_t n = sorafumi::day_number({-666, 1, 1}); n <= sorafumi::day_number({2050, 12, 31}); n += 997) {
+  for (std::int32_t n = sorafumi::day_number({-666, 1, 1}); n <= sorafumi::day_number({2100, 12, 31}); n += 997) {
     const Date date = sorafumi::civil_date(n);
     EXPECT_EQ(sorafumi::old_calendar_date(date), sorafumi::day(date).value().lunar) << sorafumi::date_text(date);
   }
@@ -167,9 +167,9 @@ TEST(LibraryReadDate, TextsWithoutADayAreRefusedWithTheirReason) {
   } refused[] = {
       {"", ErrorCode::malformed},          {"not a date", ErrorCode::malformed},
       {"2023-4-19 ", ErrorCode::malformed}, {"2023-02-29", ErrorCode::no_such_day},
-      {"2051-01-01", ErrorCode::out_of_range}, {"元亀5年1月1日", ErrorCode::refused},
+      {"2101-01-01", ErrorCode::out_of_range}, {"元亀5年1月1日", ErrorCode::refused},
       {"明治5年12月3日", ErrorCode::no_such_day}, {"旧暦2023年閏3月1日", ErrorCode::no_such_day},
-      {"旧暦2051年1月1日", ErrorCode::out_of_range}, {"朝日10年1月1日", ErrorCode::refused},
+      {"旧暦2102年1月1日", ErrorCode::out_of_range}, {"朝日10年1月1日", ErrorCode::refused},
   };
   for (const auto& r : refused) {
     const auto got = sorafumi::read_date(r.text);
@@ -216,7 +216,7 @@ TEST(LibraryYear, ListsTrueInstantsHolidaysAndSeasonalDays) {
     }
   }
   EXPECT_TRUE(spring);
-  EXPECT_FALSE(sorafumi::year_events(2051));
+  EXPECT_FALSE(sorafumi::year_events(2101));
 
   const auto holidays = sorafumi::holidays(2026);
   ASSERT_TRUE(holidays);

@@ -34,7 +34,8 @@ LINES = [
     "2023-02-29",
     "1900-02-29",
     "1582-10-10",
-    "2051-01-01",
+    "2100-12-31",
+    "2101-01-01",
     "-667-12-31",
     "2023-4-19 ",
     "元亀5年1月1日",
@@ -65,7 +66,7 @@ def answers(out):
 
 def test_each_line_is_answered_as_the_single_date_form_answers_it(cli):
     rng = random.Random(18)
-    lines = LINES + [f"{rng.randint(-666, 2050)}-{rng.randint(1, 12)}-{rng.randint(1, 28)}" for _ in range(40)]
+    lines = LINES + [f"{rng.randint(-666, 2100)}-{rng.randint(1, 12)}-{rng.randint(1, 28)}" for _ in range(40)]
     status, out, _ = batch(cli, ("\n".join(lines) + "\n").encode())
     got = answers(out)
     assert [g["input"] for g in got] == lines
