@@ -4,6 +4,7 @@
 #include "calendar/date_text_messages.h"
 #include "lib/civil_check.h"
 #include "lib/core_lock.h"
+#include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 
@@ -65,11 +66,13 @@ Result<ReadDate> read_date(std::string_view text) {
     if (std::optional<Error> refusal = detail::civil_refusal(*civil)) return *std::move(refusal);
     return ReadDate{*civil, std::nullopt, std::nullopt};
   }
+  // Plain ASCII that is not Y-M-D was most likely meant as one.
   if (text.empty() || is_ascii(text))
-    return Error{ErrorCode::malformed, "not a date: \"" + std::string(text) + "\" (Y-M-D, or a date of the Japanese calendar)"};
+    return Error{ErrorCode::malformed, detail::malformed_date_message(text)};
   const auto core = detail::core_lock();
   const tagDateConversion c = Convert_Date_Text_Utf8(text);
-  if (c.refusal != DateRefusal::kNone) return Error{code_of(c.refusal), detail::utf8(Date_Refusal_Message(c))};
+  if (c.refusal != DateRefusal::kNone)
+    return Error{code_of(c.refusal), detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};
   ReadDate read{{c.civil.year, c.civil.month, c.civil.day}, detail::utf8(Date_Conversion_Line(c)), std::nullopt};
   if (const std::string note = Date_Conversion_Note(c); !note.empty()) read.note = detail::utf8(note);
   return read;

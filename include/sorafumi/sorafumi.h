@@ -14,3 +14,4 @@
 #include "sorafumi/sky.h"
 #include "sorafumi/version.h"
 #include "sorafumi/year.h"
+#include "sorafumi/year_lists.h"
