@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   libswe-dev swe-basic-data
   qt6-translations-l10n
-  python3-icalendar
+  python3-icalendar python3-jsonschema
   lintian desktop-file-utils appstream librsvg2-bin dpkg-dev file
   gnuplot-nox
   pybind11-dev python3-dev python3-pytest

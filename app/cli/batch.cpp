@@ -161,7 +161,7 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
     out += d.lunar->leap ? "\ttrue\t" : "\tfalse\t";
     sorafumi::detail::append_int(out, d.lunar->day);
   } else {
-    out += "\t\t";
+    out += "\t\t\t";  // four empty columns
   }
   out += '\t';
   append_name(out, d.era);

@@ -1,0 +1,258 @@
+// libsorafumi through its public headers, linked as the shared library a
+// program links: each answer against published facts or the core beneath.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calendar/almanac_day.h"
+#include "sorafumi/sorafumi.h"
+
+namespace {
+
+using sorafumi::Date;
+using sorafumi::ErrorCode;
+
+TEST(LibraryDay, TheWholeAnswerOfAKnownDay) {
+  // 2023-04-19: 令和5年, 旧暦閏2月29日, 水曜, 赤口, 丁未の日, 癸卯の年, 壁宿.
+  const auto answer = sorafumi::day({2023, 4, 19});
+  ASSERT_TRUE(answer) << answer.error().message;
+  EXPECT_EQ(answer->date, (Date{2023, 4, 19}));
+  EXPECT_EQ(answer->lunar, (sorafumi::LunarDate{2023, 2, true, 29}));
+  EXPECT_EQ(answer->era, "令和");
+  EXPECT_EQ(answer->era_year, 5);
+  EXPECT_EQ(answer->emperor, "今上");
+  EXPECT_EQ(answer->reign_year, 5);
+  EXPECT_EQ(answer->weekday, "水");
+  EXPECT_EQ(answer->rokuyou, "赤口");
+  EXPECT_EQ(answer->day_kanshi, "丁未");
+  EXPECT_EQ(answer->year_kanshi, "癸卯");
+  EXPECT_EQ(answer->shuku, "壁");
+  EXPECT_EQ(answer->holiday, std::nullopt);
+}
+
+// Eras, reigns and holidays of days history and the law name.
+struct NamedDay {
+  Date date;
+  std::optional<std::string> era;
+  std::optional<int> era_year;
+  std::optional<std::string> emperor;
+  std::optional<int> reign_year;
+  std::optional<std::string> holiday;
+};
+
+TEST(LibraryDay, ErasReignsAndHolidaysOfKnownDays) {
+  const NamedDay known[] = {
+      // 元禄15年12月14日: named by its lunar year, not the civil 1703.
+      {{1703, 1, 30}, "元禄", 15, {}, {}, {}},
+      // No era: the sixth century is named by 推古's reign (from 593).
+      {{600, 6, 1}, {}, {}, "推古", 8, {}},
+      {{1989, 1, 7}, "昭和", 64, "昭和", 64, {}},
+      {{1989, 1, 8}, "平成", 1, {}, {}, {}},
+      {{2019, 5, 1}, "令和", 1, {}, {}, "天皇の即位の日"},
+      {{2026, 5, 6}, "令和", 8, {}, {}, "振替休日"},    // 憲法記念日 fell on a Sunday
+      {{2026, 9, 22}, "令和", 8, {}, {}, "国民の休日"},  // between 敬老の日 and 秋分の日
+      {{1948, 7, 19}, "昭和", 23, {}, {}, {}},          // the law took effect on 07-20
+      {{1948, 11, 3}, "昭和", 23, {}, {}, "文化の日"},
+  };
+  for (const NamedDay& k : known) {
+    const auto answer = sorafumi::day(k.date);
+    const std::string at = sorafumi::date_text(k.date);
+    ASSERT_TRUE(answer) << at << ": " << answer.error().message;
+    EXPECT_EQ(answer->era, k.era) << at;
+    EXPECT_EQ(answer->era_year, k.era_year) << at;
+    if (k.emperor) {
+      EXPECT_EQ(answer->emperor, k.emperor) << at;
+      EXPECT_EQ(answer->reign_year, k.reign_year) << at;
+    }
+    EXPECT_EQ(answer->holiday, k.holiday) << at;
+  }
+}
+
+TEST(LibraryDay, BeforeTheMonthTableADayHasNoLunarDate) {
+  const auto answer = sorafumi::day({-666, 1, 1});
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->lunar);
+  EXPECT_FALSE(answer->rokuyou);
+  EXPECT_FALSE(answer->era);
+  EXPECT_EQ(answer->emperor, "神武即位前");
+  EXPECT_TRUE(sorafumi::day({-666, 2, 6}).value().lunar);  // the first New Year of the table
+}
+
+TEST(LibraryDay, DaysTheAlmanacDoesNotHaveAreRefused) {
+  const struct {
+    Date date;
+    ErrorCode code;
+  } refused[] = {
+      {{2023, 2, 29}, ErrorCode::no_such_day},  {{1900, 2, 29}, ErrorCode::no_such_day},
+      {{1582, 10, 10}, ErrorCode::no_such_day}, {{2023, 4, 31}, ErrorCode::no_such_day},
+      {{2051, 1, 1}, ErrorCode::out_of_range},  {{-667, 12, 31}, ErrorCode::out_of_range},
+      {{2023, 13, 1}, ErrorCode::out_of_range}, {{2023, 1, 0}, ErrorCode::out_of_range},
+  };
+  for (const auto& r : refused) {
+    const auto answer = sorafumi::day(r.date);
+    ASSERT_FALSE(answer) << sorafumi::date_text(r.date);
+    EXPECT_EQ(answer.error().code, r.code) << sorafumi::date_text(r.date);
+    EXPECT_FALSE(answer.error().message.empty());
+    EXPECT_THROW((void)answer.value(), sorafumi::BadResultAccess);
+  }
+  EXPECT_TRUE(sorafumi::day({1500, 2, 29}));  // a Julian leap day
+}
+
+TEST(LibraryDay, JsonIsTheCommandLinesDayObject) {
+  EXPECT_EQ(sorafumi::day_json(sorafumi::day({2023, 4, 19}).value()),
+            "{\"lunar_year\": 2023, \"lunar_month\": 2, \"leap\": true, \"lunar_day\": 29, \"era\": \"令和\", "
+            "\"era_year\": 5, \"emperor\": \"今上\", \"reign_year\": 5, \"weekday\": \"水\", \"rokuyou\": \"赤口\", "
+            "\"day_kanshi\": \"丁未\", \"year_kanshi\": \"癸卯\", \"shuku\": \"壁\", \"holiday\": null}");
+  const std::string early = sorafumi::day_json(sorafumi::day({-666, 1, 1}).value());
+  EXPECT_EQ(early.rfind("{\"lunar_year\": null, \"lunar_month\": null, \"leap\": null, \"lunar_day\": null, \"era\": null, "
+                        "\"era_year\": null, \"emperor\": \"神武即位前\", \"reign_year\": 1, ",
+                        0),
+            0u)
+      << early;
+}
+
+TEST(LibraryDay, OldCalendarDateIsTheAnswersLunarDate) {
+  for (std::int32_t n = sorafumi::day_number({-666, 1, 1}); n <= sorafumi::day_number({2050, 12, 31}); n += 997) {
+    const Date date = sorafumi::civil_date(n);
+    EXPECT_EQ(sorafumi::old_calendar_date(date), sorafumi::day(date).value().lunar) << sorafumi::date_text(date);
+  }
+}
+
+TEST(LibraryDates, RangeAndDayNumbers) {
+  EXPECT_EQ(sorafumi::first_year(), -666);
+  EXPECT_GE(sorafumi::last_year(), 2050);
+  EXPECT_EQ(sorafumi::day_number({2000, 1, 1}), 2451545);
+  EXPECT_EQ(sorafumi::day_number({1582, 10, 4}) + 1, sorafumi::day_number({1582, 10, 15}));
+  EXPECT_EQ(sorafumi::civil_date(2451545), (Date{2000, 1, 1}));
+  EXPECT_EQ(sorafumi::date_text({-666, 3, 1}), "-666-03-01");
+  EXPECT_FALSE(sorafumi::has_day({1582, 10, 5}));
+  EXPECT_TRUE(sorafumi::has_day({1582, 10, 15}));
+  EXPECT_STREQ(sorafumi::version(), SORAFUMI_VERSION_STRING);
+}
+
+TEST(LibraryReadDate, TextsAsTheCommandLineReadsThem) {
+  const struct {
+    const char* text;
+    Date date;
+    bool converted;
+    bool noted;
+  } read[] = {
+      {"2023-04-19", {2023, 4, 19}, false, false},
+      {"-666-3-1", {-666, 3, 1}, false, false},
+      {"天正10年6月2日", {1582, 6, 21}, true, false},
+      {"天正十年六月二日", {1582, 6, 21}, true, false},
+      {"旧暦2023年閏2月29日", {2023, 4, 19}, true, false},
+      {"推古天皇12年4月3日", {604, 5, 6}, true, false},
+      {"元亀4年8月1日", {1573, 8, 28}, true, true},
+  };
+  for (const auto& r : read) {
+    const auto got = sorafumi::read_date(r.text);
+    ASSERT_TRUE(got) << r.text << ": " << got.error().message;
+    EXPECT_EQ(got->date, r.date) << r.text;
+    EXPECT_EQ(got->conversion.has_value(), r.converted) << r.text;
+    EXPECT_EQ(got->note.has_value(), r.noted) << r.text;
+    if (r.converted) {
+      EXPECT_NE(got->conversion->find("= " + sorafumi::date_text(r.date)), std::string::npos);
+    }
+  }
+}
+
+TEST(LibraryReadDate, TextsWithoutADayAreRefusedWithTheirReason) {
+  const struct {
+    const char* text;
+    ErrorCode code;
+  } refused[] = {
+      {"", ErrorCode::malformed},          {"not a date", ErrorCode::malformed},
+      {"2023-4-19 ", ErrorCode::malformed}, {"2023-02-29", ErrorCode::no_such_day},
+      {"2051-01-01", ErrorCode::out_of_range}, {"元亀5年1月1日", ErrorCode::refused},
+      {"明治5年12月3日", ErrorCode::no_such_day}, {"旧暦2023年閏3月1日", ErrorCode::no_such_day},
+      {"旧暦2051年1月1日", ErrorCode::out_of_range}, {"朝日10年1月1日", ErrorCode::refused},
+  };
+  for (const auto& r : refused) {
+    const auto got = sorafumi::read_date(r.text);
+    ASSERT_FALSE(got) << r.text;
+    EXPECT_EQ(got.error().code, r.code) << r.text << ": " << got.error().message;
+  }
+}
+
+TEST(LibraryTime, JstClockRoundsToTheSecond) {
+  const struct {
+    double jd_ut;
+    Date date;
+    int hour, minute, second;
+  } times[] = {
+      {2451545.0, {2000, 1, 1}, 21, 0, 0},                 // J2000, 12:00 UT
+      {2451544.625, {2000, 1, 1}, 12, 0, 0},               // 03:00 UT
+      {2451544.625 + 0.5 - 0.4 / 86400, {2000, 1, 2}, 0, 0, 0},  // 23:59:59.6 JST rounds on
+      {2451544.625 + 0.5 - 0.6 / 86400, {2000, 1, 1}, 23, 59, 59},
+  };
+  for (const auto& t : times) {
+    const sorafumi::JstTime got = sorafumi::jst_time({t.jd_ut});
+    EXPECT_EQ(got.date, t.date) << t.jd_ut;
+    EXPECT_EQ(got.hour * 3600 + got.minute * 60 + got.second, t.hour * 3600 + t.minute * 60 + t.second) << t.jd_ut;
+  }
+  EXPECT_EQ(sorafumi::jst_text({2451545.0}), "2000-01-01T21:00:00+09:00");
+}
+
+TEST(LibraryYear, ListsTrueInstantsHolidaysAndSeasonalDays) {
+  const auto events = sorafumi::year_events(2026);
+  ASSERT_TRUE(events);
+  const auto truth = sorafumi::true_events(2026);
+  ASSERT_TRUE(truth) << truth.error().message;
+  ASSERT_EQ(truth->solar_terms.size(), events->solar_terms.size());
+  bool spring = false;
+  for (const sorafumi::TrueEvent& t : truth->solar_terms) {
+    ASSERT_TRUE(t.traditional) << t.name;
+    EXPECT_LT(std::fabs(t.instant.jd_ut - t.traditional->jd_ut), 1.0 / 24) << t.name;
+    // 春分 2026: 2026-03-20 23:45:58 JST (true), as the README lists it.
+    if (t.name == "春分" && sorafumi::jst_time(t.instant).date.year == 2026) {
+      spring = true;
+      EXPECT_EQ(sorafumi::jst_text(t.instant), "2026-03-20T23:45:58+09:00");
+    }
+  }
+  EXPECT_TRUE(spring);
+  EXPECT_FALSE(sorafumi::year_events(2051));
+
+  const auto holidays = sorafumi::holidays(2026);
+  ASSERT_TRUE(holidays);
+  // Each holiday is the day's answer, and no other day of the year has one.
+  std::size_t next = 0;
+  for (std::int32_t n = sorafumi::day_number({2026, 1, 1}); n <= sorafumi::day_number({2026, 12, 31}); ++n) {
+    const Date date = sorafumi::civil_date(n);
+    const auto holiday = sorafumi::day(date).value().holiday;
+    if (next < holidays->size() && (*holidays)[next].date == date) {
+      EXPECT_EQ(holiday, (*holidays)[next].name) << sorafumi::date_text(date);
+      ++next;
+    } else {
+      EXPECT_FALSE(holiday) << sorafumi::date_text(date);
+    }
+  }
+  EXPECT_EQ(next, holidays->size());
+  EXPECT_TRUE(sorafumi::holidays(1900).value().empty());
+
+  const auto zassetsu = sorafumi::zassetsu(2026);
+  ASSERT_TRUE(zassetsu);
+  EXPECT_EQ(zassetsu->at(1).name, "節分");
+  EXPECT_EQ(zassetsu->at(1).date, (Date{2026, 2, 3}));
+}
+
+TEST(LibrarySky, RiseAndSetAreTheAlmanacsDay) {
+  const Date date{2026, 12, 13};
+  const sorafumi::Place tokyo{35.68, 139.77};
+  for (const sorafumi::Place& place : {sorafumi::almanac_place(), tokyo}) {
+    const auto got = sorafumi::rise_set(date, place);
+    ASSERT_TRUE(got) << got.error().message;
+    const auto core = Almanac_Day(sorafumi::day_number(date), place.latitude, place.longitude);
+    ASSERT_TRUE(core);
+    EXPECT_DOUBLE_EQ(got->moon_age, core->moon_age);
+    ASSERT_TRUE(got->sunrise && got->sunset);
+    EXPECT_DOUBLE_EQ(got->sunrise->jd_ut, *core->sunrise);
+    EXPECT_DOUBLE_EQ(got->sunset->jd_ut, *core->sunset);
+    EXPECT_EQ(sorafumi::jst_time(*got->sunrise).date, date);
+  }
+  EXPECT_FALSE(sorafumi::rise_set(date, {91, 0}));
+  EXPECT_FALSE(sorafumi::rise_set({2023, 2, 29}));
+}
+
+}  // namespace
