@@ -81,3 +81,6 @@ echo "wrote $build/installed-screenshot.png"
 wm_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/sorafumi.desktop)
 xvfb-run -a bash tools/window_class.sh /usr/bin/sorafumi "$wm_class" || fail "the menu entry's StartupWMClass=$wm_class is not the window's"
 echo "the window's WM_CLASS names $wm_class"
+
+# The Python module's package, with the library's, while sorafumi-cli is installed.
+bash tools/check_python_package.sh "$build"
