@@ -10,7 +10,7 @@ FUZZERS = $(shell sed -n 's/^set(SORAFUMI_FUZZERS \(.*\))$$/\1/p' tests/reliabil
 PREFIX ?= /usr/local
 DESTDIR ?=
 # What an installation needs built: the programs, the icons and the man pages.
-INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png sorafumi_install_files
+INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png libsorafumi sorafumi_install_files
 # What the Python module's package needs built.
 PYTHON_TARGETS = sorafumi_python sorafumi_install_files
 
@@ -70,17 +70,16 @@ install: configure
 	@cmake --build $(BUILD) --target $(INSTALL_TARGETS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# The Debian package, $(BUILD)/sorafumi_<version>_amd64.deb, and the Python
-# module's, $(BUILD)/python3-sorafumi_<version>_amd64.deb.
+# The Debian packages: $(BUILD)/sorafumi_<version>_amd64.deb (the programs),
+# libsorafumiN_<version>_amd64.deb, libsorafumi-dev_<version>_amd64.deb and
+# python3-sorafumi_<version>_amd64.deb (the Python module, from a CPack
+# configuration of its own).
 package: configure
-	@cmake --build $(BUILD) --target $(INSTALL_TARGETS)
-	@rm -f $(BUILD)/sorafumi_*.deb
-	@cd $(BUILD) && cpack -G DEB
-	@echo "Wrote $$(ls $(BUILD)/sorafumi_*.deb)"
-	@cmake --build $(BUILD) --target $(PYTHON_TARGETS)
-	@rm -f $(BUILD)/python3-sorafumi_*.deb
+	@cmake --build $(BUILD) --target $(INSTALL_TARGETS) $(PYTHON_TARGETS)
+	@rm -f $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb $(BUILD)/python3-sorafumi_*.deb
+	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@cd $(BUILD) && cpack --config CPackPythonConfig.cmake >/dev/null
-	@echo "Wrote $$(ls $(BUILD)/python3-sorafumi_*.deb)"
+	@echo "Wrote" $$(ls $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb $(BUILD)/python3-sorafumi_*.deb)
 
 # The package installed as a person would install it, tried, and purged again.
 check-package: package

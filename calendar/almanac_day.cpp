@@ -38,20 +38,21 @@ std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, doub
   const double to = from + 1.0;
   struct Slot {
     Horizon_Body body;
-    Horizon_Event event;
-    std::optional<double>* out;
+    std::optional<double>* rise;
+    std::optional<double>* set;
   };
-  const Slot slots[] = {{Horizon_Body::Sun, Horizon_Event::Rise, &result.sunrise},
-                        {Horizon_Body::Sun, Horizon_Event::Set, &result.sunset},
-                        {Horizon_Body::Moon, Horizon_Event::Rise, &result.moonrise},
-                        {Horizon_Body::Moon, Horizon_Event::Set, &result.moonset}};
+  const Slot slots[] = {{Horizon_Body::Sun, &result.sunrise, &result.sunset},
+                        {Horizon_Body::Moon, &result.moonrise, &result.moonset}};
   for (const Slot& slot : slots) {
-    const tagHorizonCrossing c = Horizon_Crossing(slot.body, slot.event, from, to, latitude, longitude);
-    if (c.status == Horizon_Status::Failed) {
-      last_error = Rise_Set_Error();
-      return std::nullopt;
+    // Both of a body's crossings from one sampling of its altitude.
+    const tagHorizonDay day = Horizon_Crossings(slot.body, from, to, latitude, longitude);
+    for (const auto& [crossing, out] : {std::pair{day.rise, slot.rise}, std::pair{day.set, slot.set}}) {
+      if (crossing.status == Horizon_Status::Failed) {
+        last_error = Rise_Set_Error();
+        return std::nullopt;
+      }
+      if (crossing.status == Horizon_Status::Found) *out = crossing.jd_ut;
     }
-    if (c.status == Horizon_Status::Found) *slot.out = c.jd_ut;
   }
   last_error.clear();
   return result;

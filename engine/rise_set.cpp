@@ -2,6 +2,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,7 +24,134 @@ tagHorizonCrossing failed(const std::string& message) {
   return {Horizon_Status::Failed, 0.0};
 }
 
+int ephemeris_for(double jd) {
+  return (jd >= kFilesFirstJd && jd <= kFilesLastJd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+}
+
+// Where the sampled search is sure to see every crossing (see the header).
+constexpr double kSampledLatitudeLimit = 55.0;
+constexpr double kSampleStepDays = 1.0 / 24.0;
+// The crossing is refined until its bracket is shorter than this (about 9 ms).
+constexpr double kRefinedToDays = 1e-7;
+// Diameters the library gives the discs, metres, and its astronomical unit.
+constexpr double kSunDiameterM = 1392000000.0;
+constexpr double kMoonDiameterM = 3475000.0;
+constexpr double kAstronomicalUnitM = 1.49597870700e+11;
+
+// The height of the body's upper limb above the lowered horizon, degrees,
+// seen from the place (topocentric, no refraction): the function whose zeros
+// swe_rise_trans_true_hor finds.
+class Limb_Height {
+ public:
+  Limb_Height(Horizon_Body body, double jd, double latitude, double longitude)
+      : planet_(body == Horizon_Body::Sun ? SE_SUN : SE_MOON),
+        diameter_m_(body == Horizon_Body::Sun ? kSunDiameterM : kMoonDiameterM),
+        flags_(ephemeris_for(jd) | SEFLG_EQUATORIAL | SEFLG_TOPOCTR),
+        geopos_{longitude, latitude, 0.0} {
+    swe_set_topo(longitude, latitude, 0.0);
+  }
+
+  // False when the library fails; its message is then in `error`.
+  bool at(double jd_ut, double& height) {
+    double xx[6];
+    char serr[AS_MAXCH] = "";
+    if (swe_calc_ut(jd_ut, planet_, flags_, xx, serr) < 0) {
+      error = serr[0] ? serr : "swe_calc_ut failed";
+      return false;
+    }
+    const double semidiameter = std::asin(diameter_m_ / 2.0 / kAstronomicalUnitM / xx[2]) * 180.0 / M_PI;
+    double horizontal[3];
+    swe_azalt(jd_ut, SE_EQU2HOR, geopos_, 0.0, 0.0, xx, horizontal);
+    height = horizontal[1] + semidiameter + kHorizonRefractionDeg;
+    return true;
+  }
+
+  std::string error;
+
+ private:
+  int planet_;
+  double diameter_m_;
+  int flags_;
+  double geopos_[3];
+};
+
+// The zero of the limb's height between t0 (height h0) and t1 (h1), which
+// lie on either side of it: regula falsi, Illinois variant.
+bool refine(Limb_Height& height, double t0, double h0, double t1, double h1, double& root) {
+  int side = 0;
+  while (t1 - t0 > kRefinedToDays) {
+    const double t = (t0 * h1 - t1 * h0) / (h1 - h0);
+    double h = 0.0;
+    if (!height.at(t, h)) return false;
+    if ((h < 0.0) == (h0 < 0.0)) {
+      t0 = t;
+      h0 = h;
+      if (side == -1) h1 /= 2.0;
+      side = -1;
+    } else {
+      t1 = t;
+      h1 = h;
+      if (side == 1) h0 /= 2.0;
+      side = 1;
+    }
+    if (h == 0.0) break;
+  }
+  root = (t0 * h1 - t1 * h0) / (h1 - h0);
+  if (!(root >= t0 && root <= t1)) root = (t0 + t1) / 2.0;
+  return true;
+}
+
 }  // namespace
+
+tagHorizonDay Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude, double longitude) {
+  if (!std::isfinite(jd_from) || !std::isfinite(jd_to)) {
+    const tagHorizonCrossing f = failed("not a finite Julian day");
+    return {f, f};
+  }
+  if (!(std::fabs(latitude) <= kSampledLatitudeLimit)) {
+    return {Horizon_Crossing(body, Horizon_Event::Rise, jd_from, jd_to, latitude, longitude),
+            Horizon_Crossing(body, Horizon_Event::Set, jd_from, jd_to, latitude, longitude)};
+  }
+  if (!(longitude >= -180.0 && longitude <= 180.0)) {
+    const tagHorizonCrossing f = failed("not a place on the Earth");
+    return {f, f};
+  }
+  swe_set_ephe_path(kEphemerisPath);
+  Limb_Height height(body, jd_from, latitude, longitude);
+  tagHorizonDay day{{Horizon_Status::None, 0.0}, {Horizon_Status::None, 0.0}};
+  const int steps = std::max(1, static_cast<int>(std::ceil((jd_to - jd_from) / kSampleStepDays)));
+  double t0 = jd_from;
+  double h0 = 0.0;
+  if (!height.at(t0, h0)) {
+    const tagHorizonCrossing f = failed(height.error);
+    return {f, f};
+  }
+  for (int i = 1; i <= steps && (day.rise.status == Horizon_Status::None || day.set.status == Horizon_Status::None);
+       ++i) {
+    const double t1 = std::min(jd_to, jd_from + i * kSampleStepDays);
+    double h1 = 0.0;
+    if (!height.at(t1, h1)) {
+      const tagHorizonCrossing f = failed(height.error);
+      return {f, f};
+    }
+    const bool rises = h0 < 0.0 && h1 >= 0.0;
+    const bool sets = h0 >= 0.0 && h1 < 0.0;
+    tagHorizonCrossing& found = rises ? day.rise : day.set;
+    if ((rises || sets) && found.status == Horizon_Status::None) {
+      double root = 0.0;
+      if (!refine(height, t0, h0, t1, h1, root)) {
+        const tagHorizonCrossing f = failed(height.error);
+        return {f, f};
+      }
+      // The span is half-open, as Horizon_Crossing's.
+      if (root < jd_to) found = {Horizon_Status::Found, root};
+    }
+    t0 = t1;
+    h0 = h1;
+  }
+  last_error.clear();
+  return day;
+}
 
 tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, double jd_from,
                                     double jd_to, double latitude, double longitude,

@@ -31,5 +31,18 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
                                     double jd_to, double latitude, double longitude,
                                     Disc_Point point = Disc_Point::Upper_Limb);
 
+// Both crossings of one body within a span of a day or so: the first rise and
+// the first set at or after `jd_from` and before `jd_to`, as Horizon_Crossing
+// finds each, for about a third of its cost. The body's altitude is sampled
+// once an hour over the span and each change of side refined; between 55
+// degrees of latitude north and south no altitude turns within an hour near
+// the horizon, so no crossing hides between two samples. Nearer the poles
+// this asks Horizon_Crossing for each.
+struct tagHorizonDay {
+  tagHorizonCrossing rise;
+  tagHorizonCrossing set;
+};
+tagHorizonDay Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude, double longitude);
+
 // The message of the last failing call; empty after a successful one.
 const std::string& Rise_Set_Error();

@@ -2,8 +2,9 @@
 # Installs python3-sorafumi from BUILD with the library's package the way a
 # person would, imports the module with Debian's own Python from the
 # installed files, compares one call of each function with the installed
-# sorafumi-cli, and purges both packages again, whether the steps passed or
-# not. Run by tools/check_package.sh while the sorafumi package is installed.
+# sorafumi-cli, and purges python3-sorafumi again, whether the steps passed or
+# not. Run by tools/check_package.sh while the sorafumi packages are
+# installed; their purge is the caller's.
 # usage: tools/check_python_package.sh BUILD
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,6 @@ one_deb() {
 }
 python_deb=$(one_deb python3-sorafumi)
 library_deb=$(one_deb 'libsorafumi[0-9]*')
-library=$(dpkg-deb --field "$library_deb" Package)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -26,12 +26,12 @@ step() { echo "== $*"; }
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 step "lintian $(basename "$python_deb")"
-lintian --fail-on error --tag-display-limit 0 "$python_deb" || fail "lintian found errors in python3-sorafumi"
+lintian --fail-on error,warning --tag-display-limit 0 "$python_deb" || fail "lintian found errors or warnings in python3-sorafumi"
 
 purge() {
   local status=$?
-  step "purging python3-sorafumi and $library"
-  "${sudo_cmd[@]}" apt-get purge -y -qq python3-sorafumi "$library" >/dev/null 2>&1 || true
+  step "purging python3-sorafumi"
+  "${sudo_cmd[@]}" apt-get purge -y -qq python3-sorafumi >/dev/null 2>&1 || true
   if dpkg-query -W -f='${Status}' python3-sorafumi 2>/dev/null | grep -q 'install ok installed'; then
     echo "check-package: python3-sorafumi is still installed" >&2
     status=1
