@@ -1,5 +1,7 @@
 #include "day_values.h"
 
+#include <charconv>
+
 namespace sorafumi_python {
 
 namespace {
@@ -10,9 +12,28 @@ py::object optional_number(const std::optional<int>& value) { return value ? int
 
 }  // namespace
 
+namespace {
+
+// Every key in the order of the command line's JSON, each None: copying it
+// gives a dict of the right size at once, its keys in that order.
+PyObject* day_template() {
+  static PyObject* const made = [] {
+    const Keys& k = keys();
+    PyObject* d = PyDict_New();
+    if (!d) throw py::error_already_set();
+    for (PyObject* key : {k.lunar_year, k.lunar_month, k.leap, k.lunar_day, k.era, k.era_year, k.emperor,
+                          k.reign_year, k.weekday, k.rokuyou, k.day_kanshi, k.year_kanshi, k.shuku, k.holiday})
+      if (PyDict_SetItem(d, key, Py_None) != 0) throw py::error_already_set();
+    return d;
+  }();
+  return made;
+}
+
+}  // namespace
+
 py::object day_dict(const sorafumi::DayAnswer& a) {
   const Keys& k = keys();
-  auto dict = py::reinterpret_steal<py::object>(PyDict_New());
+  auto dict = py::reinterpret_steal<py::object>(PyDict_Copy(day_template()));
   if (!dict) throw py::error_already_set();
   PyObject* d = dict.ptr();
   if (a.lunar) {
@@ -20,8 +41,6 @@ py::object day_dict(const sorafumi::DayAnswer& a) {
     put(d, k.lunar_month, integer(a.lunar->month));
     put(d, k.leap, boolean(a.lunar->leap));
     put(d, k.lunar_day, integer(a.lunar->day));
-  } else {
-    for (PyObject* absent : {k.lunar_year, k.lunar_month, k.leap, k.lunar_day}) put(d, absent, none());
   }
   put(d, k.era, optional_name(a.era));
   put(d, k.era_year, a.era ? optional_number(a.era_year) : none());
@@ -36,6 +55,17 @@ py::object day_dict(const sorafumi::DayAnswer& a) {
   return dict;
 }
 
-py::object date_str(const sorafumi::Date& date) { return text(sorafumi::date_text(date)); }
+py::object date_str(const sorafumi::Date& date) {
+  // As date_text() writes it, without a std::string per day: the year a
+  // plain signed number, month and day in two digits.
+  char buffer[24];
+  char* end = std::to_chars(buffer, buffer + 12, date.year).ptr;
+  for (const int part : {date.month, date.day}) {
+    *end++ = '-';
+    *end++ = static_cast<char>('0' + part / 10 % 10);
+    *end++ = static_cast<char>('0' + part % 10);
+  }
+  return text({buffer, static_cast<std::size_t>(end - buffer)});
+}
 
 }  // namespace sorafumi_python

@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Lines answered per release of the GIL: enough to make the release cheap,
-// few enough that the answers waiting for their dicts stay small.
+// few enough that the answers waiting for their dicts stay
+// small.
 constexpr std::size_t kBlock = 4096;
 
 // One line as the batch reads it: without its line end ("\n", "\r\n"), and
@@ -76,6 +77,30 @@ Answer answer(std::string_view line) {
   return a;
 }
 
+// The cyclic collector off while the answers are made: the dicts of a long
+// list hold no cycles, and a collection every few hundred of them would scan
+// all that came before, again and again.
+class CollectorPause {
+ public:
+  CollectorPause() : was_enabled_(PyGC_Disable() == 1) {}
+  ~CollectorPause() {
+    if (was_enabled_) PyGC_Enable();
+  }
+  CollectorPause(const CollectorPause&) = delete;
+  CollectorPause& operator=(const CollectorPause&) = delete;
+
+ private:
+  bool was_enabled_;
+};
+
+// The answers of a block. One thread: the library keeps its caches under
+// locks that every day takes, so more threads wait more than they work.
+void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers) {
+  answers.clear();
+  answers.reserve(lines.size());
+  for (const Line& line : lines) answers.push_back(answer(line.utf8));
+}
+
 py::object answer_dict(const Line& line, const Answer& a) {
   const Keys& k = keys();
   auto dict = py::reinterpret_steal<py::object>(PyDict_New());
@@ -105,6 +130,7 @@ py::object convert_line(const py::handle& item) {
 py::list convert_lines(const py::iterable& items) {
   // A str is an iterable of one-letter lines; it is surely one line meant for convert().
   if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of str, not a str (use convert() for one line)");
+  const CollectorPause pause;
   py::list out;
   std::vector<Line> lines;
   std::vector<Answer> answers;
@@ -114,7 +140,7 @@ py::list convert_lines(const py::iterable& items) {
   const auto flush = [&] {
     {
       py::gil_scoped_release unlocked;
-      for (const Line& line : lines) answers.push_back(answer(line.utf8));
+      answer_block(lines, answers);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
     lines.clear();
