@@ -7,6 +7,7 @@
 
 #include "date_argument.h"
 #include "day_values.h"
+#include "full_answer.h"
 #include "line_answers.h"
 #include "year_values.h"
 
@@ -15,13 +16,14 @@ using namespace sorafumi_python;
 
 namespace {
 
-py::dict day(const py::handle& x) {
+py::dict day(const py::handle& x, bool full) {
   const sorafumi::ReadDate read = read_argument(x);
   sorafumi::Result<sorafumi::DayAnswer> answer = [&] {
     py::gil_scoped_release unlocked;
     return sorafumi::day(read.date);
   }();
   if (!answer) raise_value_error(answer.error());
+  if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), *answer);
   py::dict out;
   put(out.ptr(), keys().date, date_str(read.date));
   put(out.ptr(), keys().day, day_dict(*answer));
@@ -43,13 +45,13 @@ Japanese (令和, 赤口, 丁未, ...).
     '1582-06-21'
 
 Functions:
-    day(x)              one day's answer
+    day(x)              one day's answer (full=True: all of --json)
     convert(text)       the batch converter's answer for one line
     convert_many(lines) the same for many lines, in order
     year(y)             a year's solar terms, lunar phases, holidays and 雑節
 )";
 
-constexpr const char* kDayDoc = R"(day(x) -> dict
+constexpr const char* kDayDoc = R"(day(x, *, full=False) -> dict
 
 What the almanac says about one day: {"date": "Y-M-D", "day": {...}}, the
 "day" object of ``sorafumi-cli --json``:
@@ -67,6 +69,12 @@ x is one of
         '推古天皇12年4月3日', '旧暦2023年閏2月29日';
     a datetime.date (proleptic Gregorian, as Python counts): date(1582, 6, 21)
         is the almanac's 1582-06-11, the same day in the Julian calendar.
+
+With full=True the answer is the whole object of ``sorafumi-cli --json``:
+"date", "converted_from" and "note" (for a date written in the Japanese
+calendar), "line", "terms", "phases", "grid", "precise", "almanac" (the
+year's holidays and 雑節, the day's Moon age and rise and set times at the
+almanac's place, 34.8°N 135°E) and "day".
 
 Raises ValueError with sorafumi-cli's one-line message for a text that
 names no day (a malformed text, 2023-02-29, a year outside -666 to 2050),
@@ -132,7 +140,7 @@ PYBIND11_MODULE(sorafumi, m) {
   options.disable_function_signatures();
   m.doc() = kModuleDoc;
   m.attr("__version__") = sorafumi::version();
-  m.def("day", &day, py::arg("x"), kDayDoc);
+  m.def("day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, kDayDoc);
   m.def("convert", &convert_line, py::arg("text"), kConvertDoc);
   m.def("convert_many", &convert_lines, py::arg("lines"), kConvertManyDoc);
   m.def("year", &year_dict, py::arg("y"), kYearDoc);

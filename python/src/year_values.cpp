@@ -76,8 +76,9 @@ int year_number(const py::handle& year) {
 
 }  // namespace
 
-py::dict year_dict(const py::handle& year_argument) {
-  const int year = year_number(year_argument);
+py::dict year_dict(const py::handle& year_argument) { return year_dict_of(year_number(year_argument)); }
+
+py::dict year_dict_of(int year) {
   std::optional<sorafumi::Result<sorafumi::YearListLines>> listed;
   std::optional<sorafumi::Result<sorafumi::TrueYearEvents>> truth;
   std::optional<sorafumi::Result<std::vector<sorafumi::NamedDay>>> holidays, zassetsu;

@@ -33,6 +33,17 @@ def test_day_is_the_command_lines_day(cli, text):
     assert sorafumi.day(text) == {"date": expected["date"], "day": expected["day"]}
 
 
+@pytest.mark.parametrize("text", DAY_TEXTS + ["元亀4年8月1日"])  # and a date with a note
+def test_full_day_is_the_command_lines_whole_object(cli, text):
+    assert sorafumi.day(text, full=True) == cli_json(cli, text)
+
+
+def test_full_day_of_a_python_date_has_no_written_form(cli):
+    answer = sorafumi.day(datetime.date(1582, 6, 21), full=True)
+    assert "converted_from" not in answer
+    assert answer == cli_json(cli, "1582-06-11")
+
+
 # Python's dates are proleptic Gregorian; the almanac's are Julian before
 # 1582-10-15. Each pair names the same day.
 PYTHON_DATES = [
