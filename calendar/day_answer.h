@@ -24,9 +24,15 @@ struct tagDayAnswer {
   int lunar_month;  // 1 to 12
   bool leap;        // an intercalary month
   int lunar_day;    // 1 to 30
-  // Era (or "(emperor 天皇)" in a year without one), emperor and their years,
-  // as the line shows them (Shift_JIS); empty where no table knows the year.
-  tagWarekiLabels labels;
+  // The labels of the year-view line (Date_Labels) as values: the era and
+  // its year, null in a year without an era (where the line shows the
+  // emperor in parentheses), and the emperor (bare name) and the year of the
+  // reign, null where no table knows the year. Shift_JIS texts of static
+  // storage, so a caller may key converted names by their address.
+  const char* era;
+  int era_year;
+  const char* emperor;
+  int reign_year;
   int weekday;      // week_j, 0 is Sunday
   int rokuyou;      // _6you; -1 without a lunar date
   int day_stem;     // _10kan

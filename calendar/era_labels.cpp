@@ -19,9 +19,11 @@ void copy_label(char (&label)[64], const char (&field)[N]) {
   std::memcpy(label, field, N);  // fields are NUL-padded to their width
 }
 
+}  // namespace
+
 // The record of `year` in force on the day: the first of the year, or the
 // second of a doubled year once its change has come.
-const tagHistory* history_record(int year, double day_value) {
+const tagHistory* History_Record(int year, double day_value) {
   const tagHistory* first = History_table;
   const tagHistory* end = History_table + kHistoryCount - 1;  // the end record is not a year
   const tagHistory* it = std::lower_bound(
@@ -37,37 +39,41 @@ const tagHistory* history_record(int year, double day_value) {
 }
 
 // The emperor before 507 reigning in `year`: the row whose span holds it.
-const tagTennou* early_emperor(double year) {
+const tagTennou* Early_Emperor(double year) {
   for (int i = 0; i + 1 < kTennou3Count; ++i) {
     if (Tennou3[i].year <= year && year < Tennou3[i + 1].year) return &Tennou3[i];
   }
   return nullptr;
 }
 
-// The emperor's bare name from a Tennou3 name: "(応神天皇)" gives "応神",
-// "(神功皇后)" gives "神功皇后", as History_table writes its emperors. The era
-// column keeps the name in parentheses; the emperor column then fits its ten
+// The emperor column keeps the name in parentheses out; it then fits its ten
 // bytes even for (神武即位前天皇).
-void bare_emperor_name(char (&label)[64], const char* name) {
+std::string Bare_Emperor_Name(const char* name) {
   std::string text = name;
   if (!text.empty() && text.front() == '(') text.erase(0, 1);
   if (!text.empty() && text.back() == ')') text.pop_back();
   const std::string title = "天皇";
   if (text.size() > title.size() && text.compare(text.size() - title.size(), title.size(), title) == 0)
     text.resize(text.size() - title.size());
-  std::snprintf(label, sizeof label, "%s", text.c_str());
+  return text;
+}
+
+namespace {
+
+void bare_emperor_name(char (&label)[64], const char* name) {
+  std::snprintf(label, sizeof label, "%s", Bare_Emperor_Name(name).c_str());
 }
 
 }  // namespace
 
 tagWarekiLabels History_Search(int view_year, double year, double day_value) {
   tagWarekiLabels labels{};
-  if (const tagHistory* h = history_record(view_year, day_value)) {
+  if (const tagHistory* h = History_Record(view_year, day_value)) {
     copy_label(labels.gengou, h->gengou);
     copy_label(labels.gengou_year, h->gengou_year);
     copy_label(labels.tennou, h->tennou);
     copy_label(labels.tennou_year, h->tennou_year);
-  } else if (const tagTennou* t = early_emperor(year)) {
+  } else if (const tagTennou* t = Early_Emperor(year)) {
     copy_label(labels.gengou, t->name);
     bare_emperor_name(labels.tennou, t->name);
     const int reign_year = static_cast<int>(std::trunc(year)) - t->year + 1;
@@ -83,5 +89,5 @@ tagWarekiLabels Date_Labels(const tagKyuurekiDate& date, double year) {
 
 double Year_Name_Year(const tagKyuurekiDate& date, double year) {
   const int naming_year = Naming_Year(date, year);
-  return history_record(naming_year, date.day_value) ? naming_year : year;
+  return History_Record(naming_year, date.day_value) ? naming_year : year;
 }

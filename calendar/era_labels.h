@@ -1,7 +1,10 @@
 // The era and emperor of a year of the year view, with the year of each.
 #pragma once
 
+#include <string>
+
 #include "calendar/kyuureki.h"
+#include "calendar/tables/history_table.h"
 
 // Four Shift_JIS texts, empty when neither table knows the year.
 struct tagWarekiLabels {
@@ -10,6 +13,18 @@ struct tagWarekiLabels {
   char tennou[64];       // emperor, without title or parentheses
   char tennou_year[64];  // year of the reign
 };
+
+// The History_table record of `year` in force on the day `day_value` (the
+// second of a doubled year once its change has come), or null when the table
+// has no such year.
+const tagHistory* History_Record(int year, double day_value);
+
+// The emperor before 507 reigning in `year` (Tennou3), or null.
+const tagTennou* Early_Emperor(double year);
+
+// The emperor's bare name from a Tennou3 name: "(応神天皇)" gives "応神",
+// "(神功皇后)" gives "神功皇后", as History_table writes its emperors.
+std::string Bare_Emperor_Name(const char* name);
 
 // Labels for `view_year` (the civil year in which the date's lunar month
 // begins) from History_table, 507 to 2041. In a year with two records the

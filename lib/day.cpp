@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "calendar/accepted_ranges.h"
 #include "calendar/date_conversion.h"
 #include "calendar/day_answer.h"
@@ -15,24 +13,14 @@ namespace sorafumi {
 
 namespace {
 
-bool blank(const char* label) {
-  for (; *label; ++label)
-    if (*label != ' ') return false;
-  return true;
-}
-
-// A year label's number: "  5" is 5.
-int label_number(const char* label) { return std::atoi(label); }
-
-void add_labels(detail::DayView& view, const tagWarekiLabels& labels) {
-  // A year without an era shows its emperor in parentheses where the era goes.
-  if (!blank(labels.gengou) && labels.gengou[0] != '(') {
-    view.era = &detail::label_utf8(labels.gengou);
-    view.era_year = label_number(labels.gengou_year);
+void add_labels(detail::DayView& view, const tagDayAnswer& a) {
+  if (a.era) {
+    view.era = &detail::label_utf8(a.era);
+    view.era_year = a.era_year;
   }
-  if (!blank(labels.tennou)) {
-    view.emperor = &detail::label_utf8(labels.tennou);
-    view.reign_year = label_number(labels.tennou_year);
+  if (a.emperor) {
+    view.emperor = &detail::label_utf8(a.emperor);
+    view.reign_year = a.reign_year;
   }
 }
 
@@ -61,7 +49,7 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view) {
     view.lunar = LunarDate{a.lunar_year, a.lunar_month, a.leap, a.lunar_day};
     view.rokuyou = &names.rokuyou[a.rokuyou];
   }
-  add_labels(view, a.labels);
+  add_labels(view, a);
   view.weekday = &names.weekday[a.weekday];
   view.day_kanshi = &names.kanshi[a.day_stem][a.day_branch];
   view.year_kanshi = &names.kanshi[a.year_stem][a.year_branch];

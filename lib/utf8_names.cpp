@@ -28,16 +28,18 @@ const NameTables& name_tables() {
   return tables;
 }
 
-const std::string& label_utf8(std::string_view cp932) {
+const std::string& label_utf8(const char* cp932) {
   static std::mutex guard;
   // Values live behind pointers, so a reference stays good while the map grows.
-  static std::unordered_map<std::string, std::unique_ptr<const std::string>> kept;
-  while (!cp932.empty() && cp932.front() == ' ') cp932.remove_prefix(1);
-  while (!cp932.empty() && cp932.back() == ' ') cp932.remove_suffix(1);
+  static std::unordered_map<const char*, std::unique_ptr<const std::string>> kept;
   const std::lock_guard<std::mutex> lock(guard);
-  auto it = kept.find(std::string(cp932));
-  if (it == kept.end())
-    it = kept.emplace(std::string(cp932), std::make_unique<const std::string>(utf8(std::string(cp932)))).first;
+  auto it = kept.find(cp932);
+  if (it == kept.end()) {
+    std::string_view text(cp932);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    it = kept.emplace(cp932, std::make_unique<const std::string>(utf8(std::string(text)))).first;
+  }
   return *it->second;
 }
 

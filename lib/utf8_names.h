@@ -19,8 +19,9 @@ struct NameTables {
 };
 const NameTables& name_tables();
 
-// An era or emperor label in UTF-8, its blanks trimmed: each distinct label
-// is converted once and kept (under a lock).
-const std::string& label_utf8(std::string_view cp932);
+// An era or emperor label of the calendar's tables (Shift_JIS text of static
+// storage) in UTF-8, its blanks trimmed: each is converted once and kept
+// (under a lock), found again by its address.
+const std::string& label_utf8(const char* cp932);
 
 }  // namespace sorafumi::detail

@@ -64,7 +64,8 @@ for f in /usr/bin/sorafumi /usr/bin/sorafumi-cli /usr/libexec/sorafumi/sorafumi-
          /usr/share/icons/hicolor/48x48/apps/sorafumi.png \
          /usr/share/man/man1/sorafumi.1.gz /usr/share/man/man1/sorafumi-cli.1.gz \
          /usr/share/bash-completion/completions/sorafumi-cli \
-         /usr/share/doc/sorafumi/copyright /usr/share/doc/sorafumi/changelog.gz; do
+         /usr/share/doc/sorafumi/copyright /usr/share/doc/sorafumi/changelog.gz \
+         /usr/share/doc/sorafumi/sorafumi-cli.schema.json; do
   [ -f "$f" ] || fail "$f is missing"
 done
 desktop-file-validate /usr/share/applications/sorafumi.desktop

@@ -76,7 +76,10 @@ struct ReadDate {
 // Reads a date as `sorafumi-cli DATE` does: civil Y-M-D ("2023-04-19",
 // "-666-3-1") or a date of the Japanese calendar in UTF-8 ("天正10年6月2日",
 // "推古天皇12年4月3日", "旧暦2023年閏2月29日", kanji numerals too). Blanks
-// around the text are not allowed; the error message is the command line's.
+// around a civil date are not allowed. A refusal names why in one line
+// (English), as the command line says it: a malformed text, a day the
+// calendar lacks, a year out of range, an unknown era or a year the era did
+// not reach, ... (a control byte of the text shown as \xNN).
 SORAFUMI_API Result<ReadDate> read_date(std::string_view text);
 
 }  // namespace sorafumi

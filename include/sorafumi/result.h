@@ -12,6 +12,7 @@
 namespace sorafumi {
 
 enum class ErrorCode {
+  none,            // no error: what error() gives for a result that holds its value
   malformed,       // the text is not a date in any accepted form
   out_of_range,    // a year, month or day outside what the almanac covers
   no_such_day,     // the calendar lacks the day (2023-02-29, 1582-10-10, 明治5年12月3日)
@@ -20,7 +21,7 @@ enum class ErrorCode {
 };
 
 struct Error {
-  ErrorCode code;
+  ErrorCode code = ErrorCode::none;
   std::string message;  // one line, English, UTF-8
 };
 
@@ -55,7 +56,7 @@ class Result {
   const T& operator*() const& { return value(); }
   const T* operator->() const { return &value(); }
 
-  // The error; only meaningful when !ok() (an ok result gives a default Error).
+  // The error; an ok result gives {ErrorCode::none, ""}.
   Error error() const { return ok() ? Error{} : std::get<1>(held_); }
 
  private:

@@ -3,6 +3,7 @@
 // shows, whose rules work on the day value in doubles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,18 @@
 namespace {
 
 std::string names(const char* stem, const char* branch) { return std::string(stem) + branch; }
+
+// The era is the line's unless the line shows an emperor in its place.
+bool same_labels(const tagDayAnswer& a, const tagWarekiLabels& labels) {
+  const bool era_shown = labels.gengou[0] != '\0' && labels.gengou[0] != '(';
+  const bool era = era_shown ? a.era && std::strcmp(a.era, labels.gengou) == 0 &&
+                                   a.era_year == std::atoi(labels.gengou_year)
+                             : a.era == nullptr;
+  const bool emperor = labels.tennou[0] != '\0' ? a.emperor && std::strcmp(a.emperor, labels.tennou) == 0 &&
+                                                      a.reign_year == std::atoi(labels.tennou_year)
+                                                : a.emperor == nullptr;
+  return era && emperor;
+}
 
 TEST(DayAnswer, EveryDayOfTheRangeNamesWhatTheYearViewLineShows) {
   const std::int32_t first = Day_Number(kYearRange.low, 1, 1);
@@ -28,7 +41,7 @@ TEST(DayAnswer, EveryDayOfTheRangeNamesWhatTheYearViewLineShows) {
     const std::string at = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
     bool same = a.civil.year == c.year && a.civil.month == c.month && a.civil.day == c.day &&
                 a.kyuureki.index == k.index && a.kyuureki.lunar_day == k.lunar_day &&
-                std::memcmp(&a.labels, &labels, sizeof labels) == 0 && line.youbi == std::string(week_j[a.weekday]) &&
+                same_labels(a, labels) && line.youbi == std::string(week_j[a.weekday]) &&
                 line.kanshi == names(_10kan[a.day_stem], _12shi[a.day_branch]) &&
                 line.shuku == std::string(_28shuku[a.shuku]) &&
                 line.nen_kanshi == names(_10kan[a.year_stem], _12shi[a.year_branch]);

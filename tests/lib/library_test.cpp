@@ -96,7 +96,9 @@ TEST(LibraryDay, DaysTheAlmanacDoesNotHaveAreRefused) {
     EXPECT_FALSE(answer.error().message.empty());
     EXPECT_THROW((void)answer.value(), sorafumi::BadResultAccess);
   }
-  EXPECT_TRUE(sorafumi::day({1500, 2, 29}));  // a Julian leap day
+  const auto julian_leap_day = sorafumi::day({1500, 2, 29});
+  EXPECT_TRUE(julian_leap_day);
+  EXPECT_EQ(julian_leap_day.error().code, ErrorCode::none);
 }
 
 TEST(LibraryDay, JsonIsTheCommandLinesDayObject) {
@@ -174,6 +176,8 @@ TEST(LibraryReadDate, TextsWithoutADayAreRefusedWithTheirReason) {
     ASSERT_FALSE(got) << r.text;
     EXPECT_EQ(got.error().code, r.code) << r.text << ": " << got.error().message;
   }
+  // A message is one line whatever the text held.
+  EXPECT_EQ(sorafumi::read_date("2023\n04-19").error().message.find('\n'), std::string::npos);
 }
 
 TEST(LibraryTime, JstClockRoundsToTheSecond) {

@@ -19,8 +19,15 @@ for f in bin/sorafumi bin/sorafumi-cli libexec/sorafumi/sorafumi-cli-png \
          share/icons/hicolor/scalable/apps/sorafumi.svg \
          share/man/man1/sorafumi.1.gz share/man/man1/sorafumi-cli.1.gz \
          share/bash-completion/completions/sorafumi-cli \
-         share/doc/sorafumi/copyright share/doc/sorafumi/changelog.gz; do
+         share/doc/sorafumi/copyright share/doc/sorafumi/changelog.gz \
+         share/doc/sorafumi/sorafumi-cli.schema.json \
+         include/sorafumi/sorafumi.h include/sorafumi/version.h; do
   [ -f "$root/$f" ] || problem "$f was not installed"
+done
+# The library, its link, its pkg-config file and its CMake package, in the
+# library folder of the prefix.
+for f in libsorafumi.so.1 libsorafumi.so pkgconfig/sorafumi.pc cmake/Sorafumi/SorafumiConfig.cmake; do
+  [ -n "$(find "$root"/lib* -path "*/$f" 2>/dev/null)" ] || problem "$f was not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
   png=$root/share/icons/hicolor/${size}x${size}/apps/sorafumi.png

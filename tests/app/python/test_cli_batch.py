@@ -160,3 +160,13 @@ def test_batch_refuses_options_that_do_not_go_with_it(cli, args):
 def test_tsv_without_batch_is_refused(cli):
     status, _, err = run(cli, ["--tsv", "2023-04-19"])
     assert status == 2 and b"--batch" in err
+
+
+def test_lines_across_the_reads_of_a_long_input_are_whole(cli):
+    # Far more than one read of input: lines cut between two reads are joined.
+    lines = [f"{1000 + i % 1000}-{1 + i % 12}-{1 + i % 28}" for i in range(120000)]
+    status, out, _ = batch(cli, ("\n".join(lines) + "\n").encode())
+    got = out.splitlines()
+    assert status == 0
+    assert len(got) == len(lines)
+    assert all(json.loads(line)["input"] == expected for line, expected in zip(got, lines))

@@ -1,0 +1,70 @@
+// sorafumi-cli --batch over 10^6 lines: the goal is at least 1,000,000 ISO
+// dates per second on one core, the output (JSON lines or TSV, written to
+// /dev/null) included. And libsorafumi's answer for one day.
+#include <benchmark/benchmark.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/cli/batch.h"
+#include "calendar/accepted_ranges.h"
+#include "sorafumi/day.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+
+// Civil days spread over the whole range (a prime stride through it), each as
+// Y-MM-DD, in a file of memory.
+int iso_dates_file() {
+  static const int fd = [] {
+    const std::int32_t first = sorafumi::day_number({kYearRange.low, 1, 1});
+    const std::int32_t span = sorafumi::day_number({kYearRange.high, 12, 31}) - first + 1;
+    std::string text;
+    text.reserve(kLines * 12);
+    for (long long i = 0; i < kLines; ++i)
+      text += sorafumi::date_text(sorafumi::civil_date(first + static_cast<std::int32_t>(i * 7919 % span))) + "\n";
+    const int file = memfd_create("iso-dates", 0);
+    if (file < 0 || write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+    return file;
+  }();
+  return fd;
+}
+
+void run(benchmark::State& state, bool tsv) {
+  const int in = iso_dates_file();
+  std::FILE* out = std::fopen("/dev/null", "w");
+  // The years' holidays are computed once per process; that is not the line's cost.
+  lseek(in, 0, SEEK_SET);
+  run_batch(in, out, tsv, std::time(nullptr));
+  for (auto _ : state) {
+    lseek(in, 0, SEEK_SET);
+    if (run_batch(in, out, tsv, std::time(nullptr)) != kBatchAllConverted) state.SkipWithError("a line was refused");
+  }
+  std::fclose(out);
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+void BM_BatchIsoDatesJson(benchmark::State& state) { run(state, false); }
+// Lines per second of CPU time (the batch is single-threaded): one core's
+// rate, which a busy machine does not dilute.
+BENCHMARK(BM_BatchIsoDatesJson)->Unit(benchmark::kMillisecond);
+
+void BM_BatchIsoDatesTsv(benchmark::State& state) { run(state, true); }
+BENCHMARK(BM_BatchIsoDatesTsv)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryDay(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) {
+    const auto answer = sorafumi::day({1900 + i % 150, 1 + i % 12, 1 + i % 28});
+    benchmark::DoNotOptimize(answer.ok());
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LibraryDay);
+
+}  // namespace
