@@ -40,7 +40,10 @@ def main():
     print(f"  wall  median {wall:.3f} s  min {min(walls):.3f} s  max {max(walls):.3f} s  "
           f"({LINES / wall:,.0f} lines/s)")
     print(f"  cpu   median {cpu:.3f} s  min {min(cpus):.3f} s  max {max(cpus):.3f} s")
-    print(f"  goal  under {GOAL_SECONDS:.0f} s: {'met' if wall < GOAL_SECONDS else 'NOT met'} (median wall)")
+    # The work is one thread's: on an idle core the wall time is the CPU time,
+    # on a busy machine the wall time also counts the others' work.
+    for figure, seconds in (("cpu", cpu), ("wall", wall)):
+        print(f"  goal  under {GOAL_SECONDS:.0f} s by median {figure}: {'met' if seconds < GOAL_SECONDS else 'NOT met'}")
     return 0
 
 
