@@ -14,6 +14,8 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 # What an installation needs built: the programs, the icons and the man pages.
 INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png libsorafumi sorafumi_install_files
+# What the Python module's package needs built.
+PYTHON_TARGETS = sorafumi_python sorafumi_install_files
 
 .PHONY: setup configure build run test test-asan test-tsan fuzz bench screenshot install package check-package clean
 
@@ -80,12 +82,15 @@ install: configure
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # The Debian packages: $(BUILD)/sorafumi_<version>_amd64.deb (the programs),
-# libsorafumiN_<version>_amd64.deb and libsorafumi-dev_<version>_amd64.deb.
+# libsorafumiN_<version>_amd64.deb, libsorafumi-dev_<version>_amd64.deb and
+# python3-sorafumi_<version>_amd64.deb (the Python module, from a CPack
+# configuration of its own).
 package: configure
-	@cmake --build $(BUILD) --target $(INSTALL_TARGETS)
-	@rm -f $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb
+	@cmake --build $(BUILD) --target $(INSTALL_TARGETS) $(PYTHON_TARGETS)
+	@rm -f $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb $(BUILD)/python3-sorafumi_*.deb
 	@cd $(BUILD) && cpack -G DEB >/dev/null
-	@echo "Wrote" $$(ls $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb)
+	@cd $(BUILD) && cpack --config CPackPythonConfig.cmake >/dev/null
+	@echo "Wrote" $$(ls $(BUILD)/sorafumi_*.deb $(BUILD)/libsorafumi*.deb $(BUILD)/python3-sorafumi_*.deb)
 
 # The package installed as a person would install it, tried, and purged again.
 check-package: package

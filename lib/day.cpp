@@ -5,6 +5,7 @@
 #include "lib/day_json.h"
 #include "lib/day_view.h"
 #include "lib/holiday_days.h"
+#include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 
@@ -33,12 +34,8 @@ std::optional<std::string> copy(const std::string* text) {
 namespace detail {
 
 std::optional<Error> civil_refusal(const Date& date) {
-  if (date.year < kYearRange.low || date.year > kYearRange.high || date.month < 1 || date.month > 12 ||
-      date.day < 1 || date.day > 31)
-    return Error{ErrorCode::out_of_range, date_text(date) + " is outside the almanac (years " +
-                                              std::to_string(kYearRange.low) + " to " +
-                                              std::to_string(kYearRange.high) + ")"};
-  if (!has_day(date)) return Error{ErrorCode::no_such_day, "the calendar has no day " + date_text(date)};
+  if (std::optional<std::string> range = component_range_message(date)) return Error{ErrorCode::out_of_range, *range};
+  if (!has_day(date)) return Error{ErrorCode::no_such_day, missing_day_message(date)};
   return std::nullopt;
 }
 

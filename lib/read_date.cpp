@@ -4,6 +4,7 @@
 #include "calendar/date_text_messages.h"
 #include "lib/civil_check.h"
 #include "lib/core_lock.h"
+#include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 
@@ -46,23 +47,6 @@ bool is_ascii(std::string_view text) {
   return true;
 }
 
-// The text with each control byte as \xNN, so that a message stays one line.
-std::string one_line(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 ErrorCode code_of(DateRefusal refusal) {
   switch (refusal) {
     case DateRefusal::kMalformed: return ErrorCode::malformed;
@@ -82,12 +66,13 @@ Result<ReadDate> read_date(std::string_view text) {
     if (std::optional<Error> refusal = detail::civil_refusal(*civil)) return *std::move(refusal);
     return ReadDate{*civil, std::nullopt, std::nullopt};
   }
+  // Plain ASCII that is not Y-M-D was most likely meant as one.
   if (text.empty() || is_ascii(text))
-    return Error{ErrorCode::malformed,
-                 "not a date: \"" + one_line(text) + "\" (Y-M-D, or a date of the Japanese calendar)"};
+    return Error{ErrorCode::malformed, detail::malformed_date_message(text)};
   const auto core = detail::core_lock();
   const tagDateConversion c = Convert_Date_Text_Utf8(text);
-  if (c.refusal != DateRefusal::kNone) return Error{code_of(c.refusal), detail::utf8(Date_Refusal_Message(c))};
+  if (c.refusal != DateRefusal::kNone)
+    return Error{code_of(c.refusal), detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};
   ReadDate read{{c.civil.year, c.civil.month, c.civil.day}, detail::utf8(Date_Conversion_Line(c)), std::nullopt};
   if (const std::string note = Date_Conversion_Note(c); !note.empty()) read.note = detail::utf8(note);
   return read;

@@ -7,6 +7,7 @@
 #include "events/event_names.h"
 #include "events/precise_events.h"
 #include "lib/core_lock.h"
+#include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/year.h"
 
@@ -15,10 +16,10 @@ namespace sorafumi {
 namespace {
 
 std::optional<Error> year_refusal(int year) {
-  if (year >= kYearRange.low && year <= kYearRange.high) return std::nullopt;
-  return Error{ErrorCode::out_of_range, "the year " + std::to_string(year) + " is outside the almanac (" +
-                                            std::to_string(kYearRange.low) + " to " +
-                                            std::to_string(kYearRange.high) + ")"};
+  // The command line's message for the year of a date.
+  if (std::optional<std::string> range = detail::component_range_message({year, 1, 1}))
+    return Error{ErrorCode::out_of_range, *range};
+  return std::nullopt;
 }
 
 std::vector<Event> events_of(const std::vector<tagEvent>& table, std::string (*name)(double)) {

@@ -137,3 +137,6 @@ g++ -std=c++20 -o "$examples/day-pkg-config" examples/day.cpp $(pkg-config --cfl
 [ "$("$examples/day-pkg-config" 2023-04-19)" = "2023-04-19  令和5年  旧暦2023年閏2月29日  水曜  赤口  丁未  壁宿" ] ||
   fail "the pkg-config build of examples/day.cpp answers otherwise"
 echo "ok"
+
+# The Python module's package, with the library's, while sorafumi-cli is installed.
+bash tools/check_python_package.sh "$build"

@@ -77,8 +77,9 @@ struct ReadDate {
 // "-666-3-1") or a date of the Japanese calendar in UTF-8 ("天正10年6月2日",
 // "推古天皇12年4月3日", "旧暦2023年閏2月29日", kanji numerals too). Blanks
 // around a civil date are not allowed. A refusal names why in one line
-// (English): a malformed text, a day the calendar lacks, a year out of range,
-// an unknown era or a year the era did not reach, ...
+// (English), as the command line says it: a malformed text, a day the
+// calendar lacks, a year out of range, an unknown era or a year the era did
+// not reach, ... (a control byte of the text shown as \xNN).
 SORAFUMI_API Result<ReadDate> read_date(std::string_view text);
 
 }  // namespace sorafumi

@@ -8,9 +8,11 @@
 // caches (a year's holidays) are kept under a lock. Texts are UTF-8.
 #pragma once
 
+#include "sorafumi/almanac_texts.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/day.h"
 #include "sorafumi/result.h"
 #include "sorafumi/sky.h"
 #include "sorafumi/version.h"
 #include "sorafumi/year.h"
+#include "sorafumi/year_lists.h"

@@ -1,0 +1,42 @@
+#include <cstdio>
+
+#include "calendar/almanac.h"
+#include "lib/civil_check.h"
+#include "lib/core_lock.h"
+#include "lib/utf8_names.h"
+#include "sorafumi/almanac_texts.h"
+
+namespace sorafumi {
+
+namespace {
+
+std::vector<GridMonth> grid_months(const tagYearGrid& g) {
+  std::vector<GridMonth> months;
+  for (int k = 1; k <= kGridMonthRows; ++k) {
+    if (g.nichiji[0][k][0] == '\0') continue;
+    GridMonth month{detail::utf8(g.nichiji[0][k]), {}};
+    month.days.reserve(kGridDayColumns);
+    for (int j = 1; j <= kGridDayColumns; ++j) month.days.push_back({detail::utf8(g.nichiji[j][k]), g.day_flag[j][k]});
+    months.push_back(std::move(month));
+  }
+  return months;
+}
+
+}  // namespace
+
+Result<AlmanacTexts> almanac_texts(const Date& date) {
+  if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);
+  const auto core = detail::core_lock();
+  const tagAlmanac a = Almanac_For_Date(date.year, date.month, date.day);
+  AlmanacTexts texts;
+  texts.line = detail::utf8(a.line.text);
+  // The grid's heading as the window writes it above the grid.
+  char title[64];
+  std::snprintf(title, sizeof title, " %4d年和暦表示", date.year);
+  texts.grid_title = title;
+  texts.grid_calendar = date.year > 1582 ? "グレゴリオ暦" : "ユリウス暦";
+  texts.months = grid_months(*a.grid);
+  return texts;
+}
+
+}  // namespace sorafumi

@@ -1,0 +1,88 @@
+#include "full_answer.h"
+
+#include <sorafumi/almanac_texts.h>
+#include <sorafumi/sky.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "date_argument.h"
+#include "day_values.h"
+#include "year_values.h"
+
+namespace sorafumi_python {
+
+namespace {
+
+// The figure the command line prints with two decimals, read back.
+py::object two_decimals(double value) {
+  if (!std::isfinite(value)) return none();
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.2f", value);
+  return py::float_(std::strtod(printed, nullptr));
+}
+
+// "05:24:08": the JST clock of the instant, within its day.
+py::object clock(const std::optional<sorafumi::Instant>& instant) {
+  if (!instant) return none();
+  const double jst = instant->jd_ut + 0.875;  // days from JST midnight of day number 0
+  long long seconds = std::llround((jst - std::floor(jst)) * 86400.0);
+  if (seconds >= 86400) seconds = 86399;  // the day's last second, not the next day's first
+  if (seconds < 0) seconds = 0;
+  const int s = static_cast<int>(seconds);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return py::str(text);
+}
+
+py::dict grid(const sorafumi::AlmanacTexts& texts) {
+  py::list months;
+  for (const sorafumi::GridMonth& m : texts.months) {
+    py::list days;
+    for (const sorafumi::GridDay& d : m.days) days.append(py::dict(py::arg("text") = text(d.text), py::arg("marker") = d.marker));
+    months.append(py::dict(py::arg("label") = text(m.label), py::arg("days") = std::move(days)));
+  }
+  return py::dict(py::arg("title") = text(texts.grid_title), py::arg("calendar") = text(texts.grid_calendar),
+                  py::arg("months") = std::move(months));
+}
+
+template <class T>
+T checked(sorafumi::Result<T> result) {
+  if (!result) raise_value_error(result.error());
+  return std::move(result).value();
+}
+
+}  // namespace
+
+py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written, const sorafumi::DayAnswer& day) {
+  std::optional<sorafumi::Result<sorafumi::AlmanacTexts>> texts;
+  std::optional<sorafumi::Result<sorafumi::RiseSet>> sky;
+  {
+    py::gil_scoped_release unlocked;
+    texts = sorafumi::almanac_texts(read.date);
+    if (*texts) sky = sorafumi::rise_set(read.date);
+  }
+  const sorafumi::AlmanacTexts shown = checked(std::move(*texts));
+  const sorafumi::RiseSet rise = checked(std::move(*sky));
+  py::dict year = year_dict_of(read.date.year);
+
+  py::dict out;
+  out["date"] = date_str(read.date);
+  if (read.conversion) out["converted_from"] = text(written);
+  if (read.note) out["note"] = text(*read.note);
+  out["line"] = text(shown.line);
+  out["terms"] = year["terms"];
+  out["phases"] = year["phases"];
+  out["grid"] = grid(shown);
+  out["precise"] = year["precise"];
+  out["almanac"] = py::dict(
+      py::arg("holidays") = year["holidays"], py::arg("zassetsu") = year["zassetsu"],
+      py::arg("day") = py::dict(py::arg("moon_age") = two_decimals(rise.moon_age), py::arg("sunrise") = clock(rise.sunrise),
+                                py::arg("sunset") = clock(rise.sunset), py::arg("moonrise") = clock(rise.moonrise),
+                                py::arg("moonset") = clock(rise.moonset)));
+  out["day"] = day_dict(day);
+  return out;
+}
+
+}  // namespace sorafumi_python

@@ -1,0 +1,17 @@
+"""The module's docstrings: every function has one, and their examples hold."""
+import doctest
+import inspect
+
+import sorafumi
+
+
+def test_every_function_has_a_docstring_that_opens_with_its_signature():
+    functions = {name: f for name, f in vars(sorafumi).items() if inspect.isroutine(f) and not name.startswith("_")}
+    assert set(functions) == {"day", "convert", "convert_many", "year"}
+    for name, f in functions.items():
+        assert f.__doc__ and f.__doc__.startswith(name + "("), name
+
+
+def test_the_docstrings_examples_give_what_they_show():
+    failed, tried = doctest.testmod(sorafumi, extraglobs={"sorafumi": sorafumi}, optionflags=doctest.ELLIPSIS)
+    assert tried >= 5 and failed == 0
