@@ -11,8 +11,11 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 # What an installation needs built: the programs, the icons and the man pages.
 INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png sorafumi_install_files
+# What `make run` needs: the two programs (and the picture program sorafumi-cli
+# runs for --png), none of the tests, benchmarks or fuzzers.
+RUN_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png
 
-.PHONY: setup configure build run test test-asan fuzz bench screenshot install package check-package clean
+.PHONY: setup configure build build-programs run test test-asan fuzz bench screenshot install package check-package clean
 
 setup:
 	@bash tools/setup.sh
@@ -23,7 +26,10 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+build-programs: configure
+	@cmake --build $(BUILD) --target $(RUN_TARGETS)
+
+run: build-programs
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found: starting under xvfb-run (nothing will be visible)."; \
 	  xvfb-run -a ./$(BUILD)/app/sorafumi; \

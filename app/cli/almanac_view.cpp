@@ -47,9 +47,9 @@ AlmanacView almanac_view_of(const tagAlmanac& a) {
   view.line = utf8(a.line.text);
   view.terms = utf8_lines(a.events->term_lines);
   view.phases = utf8_lines(a.events->phase_lines);
-  view.grid_title = utf8(Grid_Title_Text(a.year));
-  view.grid_calendar = utf8(Grid_Calendar_Text(a.year));
+  view.grid_title = utf8(Grid_Title_Text(a.year, a.month, a.day));
+  view.grid_calendar = utf8(Grid_Calendar_Text(a.year, a.month, a.day));
   view.months = grid_months(*a.grid);
-  view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year));
+  view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year, a.month, a.day));
   return view;
 }

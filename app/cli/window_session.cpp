@@ -1,18 +1,11 @@
 #include "app/cli/window_session.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "app/date_selection.h"
 #include "app/widgets.h"
 
 namespace {
-
-void type_into(WSCvifield* field, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  field->setBuf(WSGFgetUCS2(text, static_cast<long>(std::strlen(text))));
-}
 
 // What drawing the area does in the window: its procedure, draw, runs.
 void draw_area() { newvdra_001->paintFromProcedures(); }
@@ -29,8 +22,7 @@ void open_offscreen_window() {
 }
 
 void show_date_in_window(const CliDate& date) {
-  type_into(newvifi_000, date.year);
-  type_into(newvifi_001, date.month);
-  type_into(newvifi_003, date.day);
+  // The window's selected date, as a commit of its fields would set it.
+  Set_Selected_Date({date.year, date.month, date.day}, false);
   draw_area();
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,24 @@ void apply_instance_name() {
   QGuiApplication::setDesktopFileName(name);
 }
 
+// While the application starts: Qt's own complaint about an unreachable
+// display becomes one line and status 1 instead of a page and an abort.
+QtMessageHandler handler_before_startup = nullptr;
+
+void startup_messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: cannot reach the display, so the window cannot open\n",
+                 instance_name().empty() ? "sorafumi" : instance_name().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (platform && type == QtWarningMsg) return;  // the fatal message that follows says it
+  // Everything else as the program would have had it.
+  if (handler_before_startup) handler_before_startup(type, context, message);
+  else qt_message_output(type, context, message);
+}
+
 void make_application() {
   if (QApplication::instance()) return;
   WSGFdeviceInitialize();
@@ -43,7 +64,9 @@ void make_application() {
     qputenv("RESOURCE_NAME", QByteArray::fromStdString(instance_name()));
   // Lives until the process ends, like the widgets; destroying it among the
   // exit handlers would run after Qt's own globals are gone.
+  handler_before_startup = qInstallMessageHandler(startup_messages);
   new QApplication(app_argc, app_argv);
+  qInstallMessageHandler(handler_before_startup);
   QApplication::setFont(toolkit_default_font());
   apply_instance_name();
   toolkit_load_japanese_translations();
@@ -76,8 +99,14 @@ WSClocaleSet* WSGIappLocaleSet() {
   return &locale;
 }
 
-void WSGFdeviceInitialize() {
-  if (!QCoreApplication::instance()) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+// Qt scales the window by the desktop's factor (1.25, 2, ...); the drawing
+// area paints at the device's resolution, so the grid stays sharp.
+void WSGFdeviceInitialize() {}
+
+bool toolkit_display_available() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool desktop = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  return !desktop || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void toolkit_ensure_application() { make_application(); }

@@ -95,9 +95,10 @@ struct DateCase {
 void PrintTo(const DateCase& c, std::ostream* os) { *os << c.arg; }
 
 const DateCase kDates[] = {
-    {"2000-01-01", {2000, 1, 1}, u8" 2000年和暦表示", u8"グレゴリオ暦"},
-    {"2023-04-19", {2023, 4, 19}, u8" 2023年和暦表示", u8"グレゴリオ暦"},
-    {"-666-03-01", {-666, 3, 1}, u8" -666年和暦表示", u8"ユリウス暦"},
+    // The lunar year the grid shows: 2000-01-01 lies in lunar 1999.
+    {"2000-01-01", {2000, 1, 1}, u8"旧暦1999年（1999年2月16日～2000年2月4日）", u8"グレゴリオ暦"},
+    {"2023-04-19", {2023, 4, 19}, u8"旧暦2023年（2023年1月22日～2024年2月9日）", u8"グレゴリオ暦"},
+    {"-666-03-01", {-666, 3, 1}, u8"旧暦-666年（-666年2月6日～-665年1月26日）", u8"ユリウス暦"},
 };
 
 class CliMatchesWindow : public ::testing::TestWithParam<DateCase> {};
@@ -210,7 +211,7 @@ TEST(CliOutput, PngIsTheDrawingAreaWithABlueTitle) {
   ASSERT_EQ(png.width, 985);
   ASSERT_EQ(png.height, 434);
 
-  // The title " 2023年和暦表示" at (0, 5): its ink is blue (red and green
+  // The title "旧暦2023年（…）" at (0, 5): its ink is blue (red and green
   // equal and well below blue), anti-aliased against the yellow background.
   int ink = 0;
   for (int y = 5; y < 20; ++y)
@@ -630,9 +631,9 @@ TEST(CliToday, IsJapansDateInBothProgramsWhateverTheZone) {
   build_main_window_once();
   const auto saved_clock = date_entry_clock;
   date_entry_clock = [] { return std::time_t{1681833600}; };
-  take_today();
+  const tagCivilDate today = Today_In_Japan();
   date_entry_clock = saved_clock;
-  EXPECT_EQ((std::vector<double>{year_g, month_g, day_g}), (std::vector<double>{2023, 4, 19}));
+  EXPECT_EQ((std::vector<int>{today.year, today.month, today.day}), (std::vector<int>{2023, 4, 19}));
 }
 
 TEST(CliDateText, ReadsSignedYearsAndShortFields) {

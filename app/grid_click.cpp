@@ -1,0 +1,17 @@
+#include "app/grid_click.h"
+
+#include "app/date_ranges.h"
+#include "app/date_selection.h"
+#include "app/entry_feedback.h"
+#include "app/grid_layout.h"
+#include "app/selected_date.h"
+
+void select_grid_day(WSCvdrawingArea* area, long x, long y) {
+  const tagGridCell cell = Grid_Cell_At(Year_Grid_Shown(), x, y);
+  tagCivilDate date{};
+  if (cell.row == 0 || !Grid_Cell_Civil_Date(year_g, month_g, day_g, cell, date)) return;
+  // The grid of lunar 2050 runs into 2051, past the last day the fields take.
+  if (date.year < kYearRange.low || date.year > kYearRange.high) return;
+  Select_Date(date, area, false);
+  Show_Note("");
+}
