@@ -5,6 +5,8 @@
 #include "app/cli/grid_text.h"
 #include "app/grid_layout.h"
 #include "calendar/almanac.h"
+#include "events/event_lists.h"
+#include "events/true_events.h"
 #include "text/cp932.h"
 
 namespace {
@@ -52,4 +54,19 @@ AlmanacView almanac_view_of(const tagAlmanac& a) {
   view.months = grid_months(*a.grid);
   view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year, a.month, a.day));
   return view;
+}
+
+std::string use_true_instants(AlmanacView& view, const tagAlmanac& a) {
+  const True_year_events& year = Cached_true_events(a.year);
+  if (!year.error.empty()) return year.error;
+  const True_year_events& grid_year = Cached_true_events(a.view_year);
+  if (!grid_year.error.empty()) return grid_year.error;
+  const tagTrueEventTables listed = True_event_tables(year);
+  const tagTrueEventTables marks = True_event_tables(grid_year);
+  view.terms = utf8_lines(Term_list_lines(listed.terms));
+  view.phases = utf8_lines(Phase_list_lines(listed.phases));
+  const tagYearGrid grid = Almanac_Grid_Marked_By(a, marks.phases, marks.terms);
+  view.months = grid_months(grid);
+  view.grid_lines = grid_terminal_lines(Grid_Layout(grid, a.year, a.month, a.day));
+  return {};
 }

@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     if (const std::string e = add_precise_instants(view, almanac, precise_lines); !e.empty())
       return fail(kEphemerisFailed, e);
   }
+  // After the precise suffixes, which belong to the traditional lines.
+  if (request.true_instants) {
+    if (const std::string e = use_true_instants(view, almanac); !e.empty()) return fail(kEphemerisFailed, e);
+  }
   if (request.json) {
     if (const std::string e = add_year_almanac(view, almanac, request.place.value_or(almanac_observer())); !e.empty())
       return fail(kEphemerisFailed, e);
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
   }
 
   // The files first: when one cannot be written, nothing is printed.
-  if (!request.png_file.empty() && !write_grid_png(date, request.png_file))
+  if (!request.png_file.empty() && !write_grid_png(date, request.true_instants, request.png_file))
     return fail(kNotWritten, cli_png_write_message(request.png_file));
   if (!request.ics_file.empty() && !write_file(request.ics_file, ics))
     return fail(kNotWritten, cli_ics_write_message(request.ics_file));

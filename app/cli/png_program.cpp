@@ -28,10 +28,11 @@ std::string png_program() {
 
 }  // namespace
 
-bool write_grid_png(const CliDate& date, const std::string& file) {
+bool write_grid_png(const CliDate& date, bool true_instants, const std::string& file) {
   const std::string program = png_program();
   std::vector<std::string> args{program, std::to_string(date.year), std::to_string(date.month),
                                 std::to_string(date.day), file};
+  if (true_instants) args.push_back("--true");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -231,6 +231,45 @@ TEST(CliOutput, PngIsTheDrawingAreaWithABlueTitle) {
   std::remove(file.c_str());
 }
 
+// --true shows what the window shows with its check box 真の時刻 ticked: the
+// lists at the true instants (夏至 2023 at 23:57:50 on 6/21, where the
+// traditional reckoning lists 00:00:00 on 6/22) and the grid marked by them,
+// in the text, in JSON and in the picture.
+TEST(CliTrue, TextJsonAndPngAreWhatTheWindowShowsWithItsSwitch) {
+  const std::string file = ::testing::TempDir() + "sorafumi-cli-true.png";
+  std::remove(file.c_str());
+  const CliRun text = run_cli({"2023-06-21", "--true"});
+  const CliRun json_run = run_cli({"2023-06-21", "--true", "--json"});
+  const CliRun png_run = run_cli({"2023-06-21", "--true", "--png", file}, true);
+  for (const CliRun* run : {&text, &json_run, &png_run}) ASSERT_EQ(run->status, 0) << run->err;
+  EXPECT_NE(text.out.find(utf8(u8" 夏至 2023/ 6/21 23:57:50")), std::string::npos);
+  EXPECT_EQ(text.out.find(utf8(u8" 夏至 2023/ 6/22 00:00:00")), std::string::npos);
+
+  show_in_window({2023, 6, 21});
+  probe_click_box(newvtog_026);
+  ASSERT_EQ(static_cast<int>(newvtog_026->getProperty(WSNvalue())), 1);
+  const auto blocks = blocks_of(text.out);
+  ASSERT_EQ(blocks.size(), 4u);
+  EXPECT_EQ(blocks[1], list_items_utf8(newlist_001));
+  EXPECT_EQ(blocks[2], list_items_utf8(newlist_002));
+  AlmanacView json;
+  std::string error;
+  ASSERT_TRUE(read_almanac_json(json_run.out, json, error)) << error;
+  const auto terms = list_items_utf8(newlist_001);
+  EXPECT_EQ(json.terms, std::vector<std::string>(terms.begin() + 1, terms.end()));
+  std::size_t m = 0;
+  for (int k = 1; k <= 13; ++k) {
+    if (nichiji[0][k][0] == '\0') continue;
+    ASSERT_LT(m, json.months.size());
+    for (int j = 1; j <= 30; ++j) EXPECT_EQ(json.months[m].days[j - 1].marker, day_flag[j][k]) << k << "/" << j;
+    ++m;
+  }
+  const Picture png = read_png_file(file);
+  EXPECT_TRUE(png.rgb == drawing_area_picture().rgb) << "the PNG differs from the window's drawing area";
+  probe_click_box(newvtog_026);
+  std::remove(file.c_str());
+}
+
 TEST(CliOutput, WithoutADateShowsTodayInJapan) {
   const CliDate before = jst_today(std::time(nullptr));
   const CliRun run = run_cli({"--json"});
@@ -252,7 +291,7 @@ TEST(CliOutput, HelpNamesEveryOption) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2050", "Japan Standard Time",
-                           "--precise", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
+                           "--precise", "--true", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   // Every written form, and the seasonal days' note, in the terminal's UTF-8.
   for (const char8_t* word : {u8"天正10年6月2日 = 1582-06-21 (ユリウス暦)", u8"(推古天皇)12年4月3日", u8"旧暦-525年8月20日",
