@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/toolkit/fonts.h"
@@ -37,22 +38,33 @@ void apply_instance_name() {
   QGuiApplication::setDesktopFileName(name);
 }
 
-// While the application starts: Qt's own complaint about an unreachable
-// display becomes one line and status 1 instead of a page and an abort.
+// While the application starts, Qt's messages wait: should it find no display
+// it ends the process with a fatal message, and the person then reads one
+// line and status 1 instead of a page and an abort. Otherwise they go on to
+// the handler the program had.
 QtMessageHandler handler_before_startup = nullptr;
+std::vector<std::pair<QtMsgType, QString>>& held_messages() {
+  static std::vector<std::pair<QtMsgType, QString>> held;
+  return held;
+}
 
-void startup_messages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+void startup_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "%s: cannot reach the display, so the window cannot open\n",
                  instance_name().empty() ? "sorafumi" : instance_name().c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
-  if (platform && type == QtWarningMsg) return;  // the fatal message that follows says it
-  // Everything else as the program would have had it.
-  if (handler_before_startup) handler_before_startup(type, context, message);
-  else qt_message_output(type, context, message);
+  held_messages().emplace_back(type, message);
+}
+
+void pass_on_held_messages() {
+  const QMessageLogContext context;
+  for (const auto& [type, message] : held_messages()) {
+    if (handler_before_startup) handler_before_startup(type, context, message);
+    else qt_message_output(type, context, message);
+  }
+  held_messages().clear();
 }
 
 void make_application() {
@@ -67,6 +79,7 @@ void make_application() {
   handler_before_startup = qInstallMessageHandler(startup_messages);
   new QApplication(app_argc, app_argv);
   qInstallMessageHandler(handler_before_startup);
+  pass_on_held_messages();
   QApplication::setFont(toolkit_default_font());
   apply_instance_name();
   toolkit_load_japanese_translations();

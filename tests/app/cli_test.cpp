@@ -270,6 +270,33 @@ TEST(CliTrue, TextJsonAndPngAreWhatTheWindowShowsWithItsSwitch) {
   std::remove(file.c_str());
 }
 
+// The window program answers --help and --version in the terminal without a
+// display, and without one says so in one line and exits with status 1.
+TEST(WindowProgram, AnswersWithoutADisplay) {
+  const CliRun help = run_program(SORAFUMI_WINDOW_PATH, {"--help"}, true);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char8_t* word : {u8"Usage: sorafumi", u8"Ctrl+PageUp", u8"Shift+PageUp", u8"PageDown", u8"Ctrl+T",
+                              u8"Ctrl+R", u8"真の時刻", u8"sorafumi-cli"})
+    EXPECT_NE(help.out.find(utf8(word)), std::string::npos) << utf8(word);
+  const CliRun version = run_program(SORAFUMI_WINDOW_PATH, {"--version"}, true);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("sorafumi ") + SORAFUMI_EXPECTED_VERSION + "\n");
+
+  struct Case {
+    const char* display;
+    const char* why;
+  };
+  for (const Case& c : {Case{nullptr, "none named"}, Case{":987", "one that cannot be reached"}}) {
+    SCOPED_TRACE(c.why);
+    const CliRun none = run_program(SORAFUMI_WINDOW_PATH, {}, true, c.display);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
+    EXPECT_EQ(none.err.rfind("sorafumi: ", 0), 0u) << none.err;
+  }
+}
+
 TEST(CliOutput, WithoutADateShowsTodayInJapan) {
   const CliDate before = jst_today(std::time(nullptr));
   const CliRun run = run_cli({"--json"});
