@@ -16,6 +16,9 @@ void open_offscreen_window() {
   // Qt reads the platform when the application is created.
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The picture has the window's pixels, 985 x 434, whatever scale the desktop asks for.
+  unsetenv("QT_SCALE_FACTOR");
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   toolkit_ensure_application();
   for (auto handler : WSGIappDev()->initHandlers()) handler();
   draw_area();
