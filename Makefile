@@ -16,8 +16,11 @@ DESTDIR ?=
 INSTALL_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png libsorafumi sorafumi_install_files
 # What the Python module's package needs built.
 PYTHON_TARGETS = sorafumi_python sorafumi_install_files
+# What `make run` needs: the two programs (and the picture program sorafumi-cli
+# runs for --png), none of the tests, benchmarks or fuzzers.
+RUN_TARGETS = sorafumi sorafumi-cli sorafumi-cli-png
 
-.PHONY: setup configure build run test test-asan test-tsan fuzz bench screenshot install package check-package clean
+.PHONY: setup configure build build-programs run test test-asan test-tsan fuzz bench screenshot install package check-package clean
 
 setup:
 	@bash tools/setup.sh
@@ -28,7 +31,10 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+build-programs: configure
+	@cmake --build $(BUILD) --target $(RUN_TARGETS)
+
+run: build-programs
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found: starting under xvfb-run (nothing will be visible)."; \
 	  xvfb-run -a ./$(BUILD)/app/sorafumi; \

@@ -6,6 +6,7 @@
 
 #include "app/almanac_window_text.h"
 #include "app/selected_date.h"
+#include "app/widgets.h"
 #include "calendar/almanac.h"
 #include "calendar/almanac_notes.h"
 #include "calendar/almanac_year.h"
@@ -97,8 +98,20 @@ void build() {
   widgets.phases = make_list("almlist_003", kRightX, 340, kRightWidth, 210);
   widgets.notes[0] = make_label("almlab_008", kLeftX, 558, 975, kZassetsuBefore1873Note);
   widgets.notes[1] = make_label("almlab_009", kLeftX, 578, 975, kPreciseNote);
-  widgets.error = make_label("almlab_010", kLeftX, 598, 975);
+  widgets.error = make_label("almlab_010", kLeftX, 598, 880);
   widgets.error->setPropertyV(WSNforeColor(), "#c00000");
+
+  widgets.close = new WSCvbtn(widgets.window, "almbtn_011");
+  widgets.close->initialize();
+  widgets.close->setPropertyV(WSNlabelString(), "閉じる");
+  widgets.close->setPropertyV(WSNname(), "almbtn_011");
+  widgets.close->setPropertyV(WSNtoolTip(), "この窓を閉じます（Esc、Ctrl+W）");
+  widgets.close->setPropertyV(WSNshortcut(), "Esc;Ctrl+W");
+  widgets.close->setPropertyV(WSNvis(), uchar{1});
+  place(widgets.close, 905, 604, 80, 28);
+  auto* ep = new WSCprocedure("new_ep", WSEV_ACTIVATE);
+  ep->setFunction(close_almanac_window, "close_almanac_window");
+  widgets.close->attachProcedure(ep);
 }
 
 template <typename Day>
@@ -159,9 +172,19 @@ void fill() {
 }  // namespace
 
 void open_almanac_window(WSCbase*) {
-  if (widgets.window == nullptr) build();
+  const bool first = widgets.window == nullptr;
+  if (first) build();
   fill();
+  // Beside the main window the first time, not over its lists; later where
+  // the person left it.
+  const bool shown = static_cast<int>(widgets.window->getProperty(WSNvis())) != 0;
+  if (first && newwin000 != nullptr) widgets.window->placeBeside(*newwin000);
   widgets.window->setVisible(1);
+  if (!shown && newwin000 != nullptr && first) widgets.window->placeBeside(*newwin000);
+}
+
+void close_almanac_window(WSCbase*) {
+  if (widgets.window != nullptr) widgets.window->setVisible(0);
 }
 
 void Follow_almanac_window() {

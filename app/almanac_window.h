@@ -11,6 +11,9 @@
 // time, fills it for the selected date and shows it.
 void open_almanac_window(WSCbase* w);
 
+// Procedure of its button 閉じる (also Escape and Ctrl+W): hides the window.
+void close_almanac_window(WSCbase* w);
+
 // Refills the window when it is open and the selected date is not the one it
 // shows; the views run it after the lists and their tool tips.
 void Follow_almanac_window();
@@ -31,9 +34,10 @@ struct tagAlmanacWindow {
   // the Moshier theory served instead.
   WSCvlabel* error = nullptr;
   WSCvlabel* captions[4] = {nullptr, nullptr, nullptr, nullptr};
+  WSCvbtn* close = nullptr;       // 閉じる
 };
 const tagAlmanacWindow& Almanac_window();
 
 // The window's size; within 650 pixels high like every window of the program.
 inline constexpr unsigned short kAlmanacWindowWidth = 995;
-inline constexpr unsigned short kAlmanacWindowHeight = 624;
+inline constexpr unsigned short kAlmanacWindowHeight = 640;

@@ -1,14 +1,14 @@
-// The strip's buttons: today, the day before and the day after the date the
-// fields select. Each writes its date into the fields and shows it as the
-// button "和暦表示" does.
+// The strip's steps: today, and a day, a month or a year back and forward
+// from the selected date. Each first commits the fields, as Enter does, so a
+// date typed and not yet entered is where the step starts.
 #include <cstdio>
 #include <string>
 
-#include "app/date_entry.h"
 #include "app/date_ranges.h"
+#include "app/date_entry.h"
+#include "app/date_selection.h"
 #include "app/entry_feedback.h"
 #include "app/procedures.h"
-#include "app/selected_date.h"
 #include "calendar/day_number.h"
 
 namespace {
@@ -24,30 +24,52 @@ std::string limit_message(const tagCivilDate& from, const char* step) {
   return text;
 }
 
-void step_day(WSCbase* w, int days, const char* step) {
-  // From the date the fields select, refused fields as the button leaves them.
-  read_date_fields();
-  const std::int32_t from = Day_Number(static_cast<int>(year_g), static_cast<int>(month_g), static_cast<int>(day_g));
-  const std::int32_t to = from + days;
-  const std::int32_t first = Day_Number(kFirstDay.year, kFirstDay.month, kFirstDay.day);
-  const std::int32_t last = Day_Number(kLastDay.year, kLastDay.month, kLastDay.day);
-  if (to < first || to > last) {
-    Keep_Message(limit_message(Civil_Date(from), step));
+void step_to(WSCbase* w, const char* step, tagCivilDate (*next)(const tagCivilDate&, int), int direction) {
+  // Fields that still show the selected date need no second refresh.
+  const tagCivilDate shown = Selected_Date();
+  if (Date_Fields_Text() != Date_Fields_Text(shown.year, shown.month, shown.day) && !Commit_Date_Fields(w)) return;
+  const tagCivilDate from = Selected_Date();
+  const tagCivilDate to = next(from, direction);
+  const std::int32_t day = Day_Number(to.year, to.month, to.day);
+  if (day < Day_Number(kFirstDay.year, kFirstDay.month, kFirstDay.day) ||
+      day > Day_Number(kLastDay.year, kLastDay.month, kLastDay.day)) {
+    Show_Error(limit_message(from, step));
     return;
   }
-  const tagCivilDate d = Civil_Date(to);
-  write_date_fields(d.year, d.month, d.day);
-  wareki(w);
+  Select_Date(to, w, false);
+  Show_Note(Before_Month_Table_Message(to.year, to.month, to.day));
 }
+
+tagCivilDate by_days(const tagCivilDate& from, int days) {
+  return Civil_Date(Day_Number(from.year, from.month, from.day) + days);
+}
+
+tagCivilDate by_months(const tagCivilDate& from, int months) { return Step_Months(from, months); }
+
+tagCivilDate by_years(const tagCivilDate& from, int years) { return Step_Months(from, 12 * years); }
 
 }  // namespace
 
-void go_today(WSCbase* w) {
-  take_today();
-  write_date_fields(year_g, month_g, day_g);
-  wareki(w);
+tagCivilDate Step_Months(const tagCivilDate& from, int months) {
+  const int index = from.year * 12 + (from.month - 1) + months;
+  const int year = index >= 0 ? index / 12 : -((-index + 11) / 12);
+  const int month = index - year * 12 + 1;
+  // The same day of the month, or the month's last day when it is shorter.
+  int day = from.day;
+  while (day > 28 && Civil_Date(Day_Number(year, month, day)).month != month) --day;
+  // The ten days the reform dropped: the nearest day in the step's direction.
+  if (year == 1582 && month == 10 && day > 4 && day < 15) day = months > 0 ? 15 : 4;
+  return {year, month, day};
 }
 
-void go_previous_day(WSCbase* w) { step_day(w, -1, "前日"); }
+void go_today(WSCbase* w) {
+  Select_Date(Today_In_Japan(), w, true);
+  Show_Note("");
+}
 
-void go_next_day(WSCbase* w) { step_day(w, +1, "翌日"); }
+void go_previous_day(WSCbase* w) { step_to(w, "前日", by_days, -1); }
+void go_next_day(WSCbase* w) { step_to(w, "翌日", by_days, +1); }
+void go_previous_month(WSCbase* w) { step_to(w, "前月", by_months, -1); }
+void go_next_month(WSCbase* w) { step_to(w, "翌月", by_months, +1); }
+void go_previous_year(WSCbase* w) { step_to(w, "前年", by_years, -1); }
+void go_next_year(WSCbase* w) { step_to(w, "翌年", by_years, +1); }

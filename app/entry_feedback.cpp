@@ -42,14 +42,6 @@ std::string out_of_range(const tagFieldReading& r) {
   return sentence("%.0f%sは範囲外です（%d%sから%d%sまで）", value, r.unit, r.range.low, r.unit, r.range.high, r.unit);
 }
 
-// A sentence about the last step of a day button, kept while the fields show
-// what they showed when it was said: the timer's next redraw must not wipe it.
-struct tagKeptMessage {
-  std::string text;
-  std::string fields[3];
-};
-tagKeptMessage kept;
-
 }  // namespace
 
 std::string Field_Message(const tagFieldReading& r) {
@@ -75,32 +67,34 @@ std::string Before_Month_Table_Message(int year, int month, int day) {
   return sentence("%d年%d月%d日より前の日は旧暦の月がわかりません", first.year, first.month, first.day);
 }
 
-void Show_Message(const std::string& cp932) {
+namespace {
+
+constexpr const char* kNoteColour = "";  // the label's own text colour
+constexpr const char* kErrorColour = "#c00000";
+
+void show(const std::string& cp932, const char* colour) {
   if (newvlab_014 == nullptr) return;  // a window without the strip
+  newvlab_014->setPropertyV(WSNforeColor(), colour);
   if (newvlab_014->getProperty(WSNlabelString()).text() != cp932)
     newvlab_014->setPropertyV(WSNlabelString(), cp932.c_str());
 }
 
-void Show_Entry_Feedback(const tagFieldReading (&readings)[3], double year, double month, double day) {
+}  // namespace
+
+std::string Frame_Refused_Fields(const tagFieldReading (&readings)[3]) {
   std::string message;
   for (const tagFieldReading& r : readings) {
     const bool refused = r.verdict != tagFieldVerdict::kTaken;
     r.field->setPropertyV(WSNframeColor(), refused ? kRefusedFrame : "");
     if (refused && message.empty()) message = Field_Message(r);
   }
-  if (message.empty())
-    message = Date_Read_As_Message(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
-  if (message.empty())
-    message = Before_Month_Table_Message(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
-  const bool fields_as_kept = readings[0].text == kept.fields[0] && readings[1].text == kept.fields[1] &&
-                              readings[2].text == kept.fields[2];
-  if (!fields_as_kept) kept.text.clear();
-  Show_Message(message.empty() ? kept.text : message);
+  return message;
 }
 
-void Keep_Message(const std::string& cp932) {
-  kept.text = cp932;
-  for (int i = 0; i < 3; ++i) kept.fields[i] = (i == 0 ? newvifi_000 : i == 1 ? newvifi_001 : newvifi_003)
-                                                   ->getProperty(WSNlabelString()).text();
-  Show_Message(cp932);
+void Clear_Field_Frames() {
+  for (WSCvifield* field : {newvifi_000, newvifi_001, newvifi_003}) field->setPropertyV(WSNframeColor(), "");
 }
+
+void Show_Note(const std::string& cp932) { show(cp932, kNoteColour); }
+
+void Show_Error(const std::string& cp932) { show(cp932, kErrorColour); }

@@ -1,6 +1,7 @@
 // What the window tells the person about the date they entered: a refused
-// field is framed in red and the message line says why, a day the calendar
-// does not have says which day it became, and nothing shows when all is well.
+// field is framed in red and the message line says why in red, a day the
+// calendar does not have says which day it became, and nothing shows when all
+// is well.
 #pragma once
 
 #include <string>
@@ -30,14 +31,15 @@ std::string Date_Read_As_Message(int year, int month, int day);
 // -666-02-06): 「-666年2月6日より前の日は旧暦の月がわかりません」; empty otherwise.
 std::string Before_Month_Table_Message(int year, int month, int day);
 
-// Frames each refused field in red and shows the first refusal's sentence, or
-// else the read-as sentence of the selected date, or else the sentence for a
-// date before the month table, or else nothing.
-void Show_Entry_Feedback(const tagFieldReading (&readings)[3], double year, double month, double day);
+// Frames each refused field in red and takes the frame off the others;
+// returns the sentence about the first refused field, empty when none is.
+std::string Frame_Refused_Fields(const tagFieldReading (&readings)[3]);
 
-// Shows one sentence in the message line (an empty text clears it).
-void Show_Message(const std::string& cp932);
+// Takes the red frame off the three date fields.
+void Clear_Field_Frames();
 
-// Shows a sentence that stays, when the fields hold nothing to report, until
-// the text of a field changes.
-void Keep_Message(const std::string& cp932);
+// The message line: a note (something the person should know, in the line's
+// neutral colour) or an error (something refused, in red). An empty text
+// clears the line.
+void Show_Note(const std::string& cp932);
+void Show_Error(const std::string& cp932);

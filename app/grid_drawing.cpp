@@ -17,4 +17,5 @@ void Disp_Calendar(WSCbase*) {
   newvdra_001->setForeColor("#000000");
   const tagShownDate selected = Shown_Selected_Date(newvdra_001);
   shown_views.grid_drawn = shown_views.grid_filled == selected ? selected : tagShownDate{};
+  shown_views.grid_image = newvdra_001->imageVersion();
 }

@@ -7,9 +7,12 @@
 namespace {
 
 constexpr const char* kBlack = "#000000";
+// Green new moons, blue full moons and red solar terms, each dark enough to
+// stand at least 4.5:1 against the cream background #ffffc8 (blue 8.3,
+// green 5.4, red 5.7).
 constexpr const char* kBlue = "#0000ff";
-constexpr const char* kGreen = "#00ff00";
-constexpr const char* kRed = "#ff0000";
+constexpr const char* kGreen = "#007a00";
+constexpr const char* kRed = "#cc0000";
 
 constexpr int kMonthRows = kGridMonthRows;
 constexpr int kLastDay = kGridColumns - 1;  // 38; from 31 on the rows are empty
@@ -50,11 +53,35 @@ bool Grid_Day_Frame(const tagGridCell& cell, tagGridFrame& frame) {
   return true;
 }
 
-std::string Grid_Title_Text(double year) { return formatted(" %4.0f年和暦表示", year); }
+std::string Grid_Title_Text(double year, double month, double day, const tagCalendarOptions& options) {
+  const tagGridYearSpan s = Grid_Year_Span(year, month, day, options);
+  char text[128];
+  if (!s.known) std::snprintf(text, sizeof text, "%.0f年", year);
+  else
+    std::snprintf(text, sizeof text, "旧暦%d年（%d年%d月%d日～%d年%d月%d日）", s.lunar_year, s.first.year,
+                  s.first.month, s.first.day, s.last.year, s.last.month, s.last.day);
+  return text;
+}
 
-const char* Grid_Calendar_Text(double year) { return year > 1582 ? "グレゴリオ暦" : "ユリウス暦"; }
+const char* Grid_Calendar_Text(double year, double month, double day, const tagCalendarOptions& options) {
+  const tagGridYearSpan s = Grid_Year_Span(year, month, day, options);
+  return (s.known ? s.lunar_year : year) > 1582 ? "グレゴリオ暦" : "ユリウス暦";
+}
 
-std::vector<tagGridText> Grid_Layout(const tagYearGrid& g, double year) {
+tagGridCell Grid_Cell_At(const tagYearGrid& g, long x, long y) {
+  // A cell's visible part: 72 pixels from 36 right of its column's x, one line high.
+  const long column_x = x - 10 - 36;
+  const long line_y = y - kHeaderY;
+  if (column_x < 0 || line_y < kLineStep) return {0, 0};
+  const int row = static_cast<int>(column_x / kColumnStep) + 1;
+  const int day = static_cast<int>(line_y / kLineStep);
+  if (row > month_columns(g) || day > kGridDayColumns) return {0, 0};
+  if (g.nichiji[0][row][0] == '\0' || g.nichiji[day][row][0] == '\0') return {0, 0};
+  return {row, day};
+}
+
+std::vector<tagGridText> Grid_Layout(const tagYearGrid& g, double year, double month, double day,
+                                     const tagCalendarOptions& options) {
   std::vector<tagGridText> texts;
   texts.reserve(8 + kLastDay * (1 + kMonthRows));
   const int months = month_columns(g);
@@ -66,11 +93,13 @@ std::vector<tagGridText> Grid_Layout(const tagYearGrid& g, double year) {
   // The day column's header and the title share the month headers' blue, also
   // for a date with no lunar year, whose grid has no month to head.
   texts.push_back({10, kHeaderY, kBoxWidth, kBlue, "日"});
-  texts.push_back({0, kTitleY, kBoxWidth, kBlue, Grid_Title_Text(year)});
-  texts.push_back({150, kTitleY, kBoxWidth, kBlue, Grid_Calendar_Text(year)});
-  texts.push_back({250, kTitleY, kBoxWidth, kGreen, "● 印　朔日"});
-  texts.push_back({350, kTitleY, 110, kRed, "* 印　二十四節気中"});
-  texts.push_back({500, kTitleY, kBoxWidth, kBlue, "○ 印　満月"});
+  // The title takes up to 46 bytes of the 6-pixel half width; the calendar
+  // system and the legend follow it.
+  texts.push_back({0, kTitleY, 300, kBlue, Grid_Title_Text(year, month, day, options)});
+  texts.push_back({310, kTitleY, kBoxWidth, kBlue, Grid_Calendar_Text(year, month, day, options)});
+  texts.push_back({410, kTitleY, kBoxWidth, kGreen, "● 印　朔日"});
+  texts.push_back({510, kTitleY, 110, kRed, "* 印　二十四節気中"});
+  texts.push_back({660, kTitleY, kBoxWidth, kBlue, "○ 印　満月"});
 
   for (int d = 1; d <= kLastDay; ++d) {
     const long y = kHeaderY + kLineStep * d;

@@ -18,10 +18,13 @@ struct tagGridText {
 
 inline constexpr unsigned long kGridBoxHeight = 20;
 
-// The title as drawn for the selected year, e.g. " 2023年和暦表示".
-std::string Grid_Title_Text(double year);
-// The calendar system drawn beside the title: "グレゴリオ暦" after 1582, else "ユリウス暦".
-const char* Grid_Calendar_Text(double year);
+// The title: the lunar year the grid of the date shows, with its civil days
+// in brackets, e.g. "旧暦2025年（2025年1月29日～2026年2月16日）"; a date
+// with no lunar month has only its civil year, e.g. "-666年".
+std::string Grid_Title_Text(double year, double month, double day, const tagCalendarOptions& options = {});
+// The calendar system of the grid's civil dates, drawn beside the title:
+// "グレゴリオ暦" for a lunar year after 1582, else "ユリウス暦".
+const char* Grid_Calendar_Text(double year, double month, double day, const tagCalendarOptions& options = {});
 
 // The frame around the selected day's cell: the visible part of the cell
 // (after its six blanks), one line high, in kGridFrameColour.
@@ -36,9 +39,15 @@ bool Grid_Day_Frame(const tagGridCell& cell, tagGridFrame& frame);
 
 // Month headers, the day column's header, title, calendar system and legend,
 // then the day lines 1 to 38, each cell in the colour of its marker.
-std::vector<tagGridText> Grid_Layout(const tagYearGrid& grid, double year);
+std::vector<tagGridText> Grid_Layout(const tagYearGrid& grid, double year, double month, double day,
+                                     const tagCalendarOptions& options = {});
 
-// The same for what the year view has shown: nichiji, day_flag and year_g.
+// The grid cell under a point of the drawing area; row 0 when the point is on
+// no day cell of `grid`.
+tagGridCell Grid_Cell_At(const tagYearGrid& grid, long x, long y);
+
+// The same for what the year view has shown: nichiji, day_flag and the
+// selected date.
 std::string Grid_Title_Text();
 const char* Grid_Calendar_Text();
 std::vector<tagGridText> Grid_Layout();

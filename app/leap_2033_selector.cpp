@@ -52,7 +52,7 @@ void Show_Leap_2033_Reading(Leap2033 reading) {
 void next_leap_2033_reading(WSCbase* w) {
   const Leap2033 next = next_of(Window_Calendar_Options().leap_2033);
   Show_Leap_2033_Reading(next);
-  toolkit_set_setting(kSettingKey, std::to_string(Leap_2033_Number(next)));
+  toolkit_store_setting(kSettingKey, std::to_string(Leap_2033_Number(next)));
   wareki(w);
 }
 

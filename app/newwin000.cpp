@@ -2,7 +2,9 @@
 // their properties in this order.
 #include "app/almanac_window.h"
 #include "app/era_entry.h"
+#include "app/grid_click.h"
 #include "app/leap_2033_selector.h"
+#include "app/true_instants_switch.h"
 #include "app/procedures.h"
 #include "app/startup.h"
 #include "app/widgets.h"
@@ -94,19 +96,28 @@ WSCvbtn* make_strip_button(WSCbase* parent, const char* name, const char* text, 
   return button;
 }
 
-// Below the drawing area: the day buttons, the era-date entry, the button
-// 暦要項 and the message line, empty when all is well.
+// Below the drawing area: the steps, the era-date entry, the button 暦要項,
+// the selected day's holiday and 雑節, and the message line, empty when all
+// is well.
 void make_strip(WSCbase* parent) {
+  newvbtn_021 = make_strip_button(parent, "newvbtn_021", "前年", "1年前の同じ日を表示します（Shift+PageUp）",
+                                  "Shift+PgUp", kPreviousYearButton, go_previous_year, "go_previous_year");
+  newvbtn_022 = make_strip_button(parent, "newvbtn_022", "前月", "1か月前の同じ日を表示します（Ctrl+PageUp）",
+                                  "Ctrl+PgUp", kPreviousMonthButton, go_previous_month, "go_previous_month");
   newvbtn_015 = make_strip_button(parent, "newvbtn_015", "前日", "前日を表示します（PageUp）", "PgUp",
                                   kPreviousDayButton, go_previous_day, "go_previous_day");
-  newvbtn_016 = make_strip_button(parent, "newvbtn_016", "今日", "今日を表示します（Ctrl+T）", "Ctrl+T",
-                                  kTodayButton, go_today, "go_today");
+  newvbtn_016 = make_strip_button(parent, "newvbtn_016", "今日", "今日を表示し、日付が変わると翌日に進みます（Ctrl+T）",
+                                  "Ctrl+T", kTodayButton, go_today, "go_today");
   newvbtn_017 = make_strip_button(parent, "newvbtn_017", "翌日", "翌日を表示します（PageDown）", "PgDown",
                                   kNextDayButton, go_next_day, "go_next_day");
+  newvbtn_023 = make_strip_button(parent, "newvbtn_023", "翌月", "1か月後の同じ日を表示します（Ctrl+PageDown）",
+                                  "Ctrl+PgDown", kNextMonthButton, go_next_month, "go_next_month");
+  newvbtn_024 = make_strip_button(parent, "newvbtn_024", "翌年", "1年後の同じ日を表示します（Shift+PageDown）",
+                                  "Shift+PgDown", kNextYearButton, go_next_year, "go_next_year");
   newvifi_018 = new WSCvifield(parent, "newvifi_018");
   newvifi_018->initialize();
   newvifi_018->setPropertyV(WSNname(), "newvifi_018");
-  newvifi_018->setPropertyV(WSNplaceholder(), "和暦・旧暦の日付（例: 天正10年6月2日）");
+  newvifi_018->setPropertyV(WSNplaceholder(), "和暦・旧暦（例: 天正10年6月2日）");
   newvifi_018->setPropertyV(WSNtoolTip(), "元号・天皇・旧暦の日付を西暦の日付にして表示します（Enter）");
   newvifi_018->setPropertyV(WSNvis(), uchar{1});
   place(newvifi_018, kEraField);
@@ -116,14 +127,29 @@ void make_strip(WSCbase* parent) {
   newvbtn_020 = make_strip_button(parent, "newvbtn_020", "暦要項",
                                   "この年の祝日・雑節・真の時刻と、この日の月齢・日月の出入りを別の窓に表示します（Ctrl+R）",
                                   "Ctrl+R", kAlmanacButton, open_almanac_window, "open_almanac_window");
+  newvtog_026 = new WSCvtoggle(parent, "newvtog_026");
+  newvtog_026->initialize();
+  newvtog_026->setPropertyV(WSNlabelString(), "真の時刻");
+  newvtog_026->setPropertyV(WSNname(), "newvtog_026");
+  newvtog_026->setPropertyV(WSNtoolTip(),
+                            "二十四節気・月のこよみの時刻と暦の印を、従来の計算でなく真の時刻で表示します（次回も保たれます）");
+  newvtog_026->setPropertyV(WSNvis(), uchar{1});
+  place(newvtog_026, kTrueInstantsBox);
+  attach(newvtog_026, switch_true_instants, "switch_true_instants");
   newvlab_014 = new WSCvlabel(parent, "newvlab_014");
   newvlab_014->initialize();
   newvlab_014->setPropertyV(WSNlabelString(), "");
   newvlab_014->setPropertyV(WSNalignmentH(), uchar{0});
-  newvlab_014->setPropertyV(WSNforeColor(), "#c00000");
   newvlab_014->setPropertyV(WSNname(), "newvlab_014");
   newvlab_014->setPropertyV(WSNvis(), uchar{1});
   place(newvlab_014, kMessageLine);
+  newvlab_025 = new WSCvlabel(parent, "newvlab_025");
+  newvlab_025->initialize();
+  newvlab_025->setPropertyV(WSNlabelString(), "");
+  newvlab_025->setPropertyV(WSNalignmentH(), uchar{0});
+  newvlab_025->setPropertyV(WSNname(), "newvlab_025");
+  newvlab_025->setPropertyV(WSNvis(), uchar{1});
+  place(newvlab_025, kDayNamesLine);
   Make_Leap_2033_Selector(parent);
 }
 
@@ -153,6 +179,8 @@ void _create_win_newwin000() {
   newvdra_001->setPropertyV(WSNwidth(), ushort{kGridWidth});
   newvdra_001->setPropertyV(WSNheight(), ushort{434});
   attach(newvdra_001, draw, "draw");
+  // A click on a day of the grid selects it.
+  newvdra_001->setPressHandler(select_grid_day);
 
   newvbtn_004 = new WSCvbtn(newwin000, "newvbtn_004");
   newvbtn_004->initialize();

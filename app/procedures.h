@@ -13,9 +13,14 @@ void wareki(WSCbase* w);
 // Timer procedure: asks the drawing area (data) to redraw, which runs draw.
 void timerHandler(unsigned char, void* data);
 
-// The buttons of the strip below the grid: each writes its date into the
-// fields and then runs wareki. A step past -666-01-01 or 2100-12-31 is
-// refused with a sentence in the message line.
+// The steps of the strip below the grid. 今日 selects today and follows it
+// from then on; the others first commit the fields (a refused field stops the
+// step) and then step from the selected date. A step past -666-01-01 or
+// 2100-12-31 is refused with a sentence in the message line.
 void go_today(WSCbase* w);
 void go_previous_day(WSCbase* w);
 void go_next_day(WSCbase* w);
+void go_previous_month(WSCbase* w);
+void go_next_month(WSCbase* w);
+void go_previous_year(WSCbase* w);
+void go_next_year(WSCbase* w);

@@ -1,6 +1,7 @@
 #include "app/refresh.h"
 
 #include "app/almanac_window.h"
+#include "app/day_texts.h"
 #include "app/event_list_tips.h"
 #include "app/grid_drawing.h"
 #include "app/views/shown_views.h"
@@ -20,6 +21,7 @@ void refresh_views(WSCbase* w) {
   Show_event_list_tips();
   Follow_almanac_window();
   Disp_Wareki(w);
+  Show_Selected_Date_Texts();
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
-#include "app/date_entry.h"
+#include "app/date_selection.h"
 #include "app/procedures.h"
-#include "app/refresh.h"
 
-void wareki(WSCbase* w) {
-  // No clock here: a field out of range keeps the value stored last.
-  read_date_fields();
-  wareki_refresh(w);
-}
+// A refused field keeps the date shown; the field says why.
+void wareki(WSCbase* w) { Commit_Date_Fields(w); }

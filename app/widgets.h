@@ -26,3 +26,9 @@ extern WSCvlabel* newvlab_014;   // the message line
 extern WSCvifield* newvifi_018;  // an era, reign or lunar-year date to convert
 extern WSCvbtn* newvbtn_019;     // 変換: converts it, as Enter in it does
 extern WSCvbtn* newvbtn_020;     // 暦要項: opens the year's almanac window
+extern WSCvbtn* newvbtn_021;     // 前年: the same day a year before
+extern WSCvbtn* newvbtn_022;     // 前月: the same day a month before
+extern WSCvbtn* newvbtn_023;     // 翌月: the same day a month after
+extern WSCvbtn* newvbtn_024;     // 翌年: the same day a year after
+extern WSCvlabel* newvlab_025;   // the selected day's holiday and 雑節
+extern WSCvtoggle* newvtog_026;  // 真の時刻: the lists and the grid's marks at the true instants

@@ -1,13 +1,13 @@
 // Each procedure on the real main window, offscreen. draw runs every second
 // from the timer: for an unchanged date it must cost almost nothing (goal:
 // Draw_Refresh at most 0.3 ms median). A press of the button refills the
-// lists and the year view from the kept tables; a draw of another date of
+// lists and the year view from the kept tables; selecting another date of
 // kept years repaints everything.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 
+#include "app/date_selection.h"
 #include "app/procedures.h"
 #include "app/startup.h"
 #include "app/widgets.h"
@@ -39,20 +39,14 @@ void BM_Wareki_Press(benchmark::State& state) {
 }
 BENCHMARK(BM_Wareki_Press)->Unit(benchmark::kMillisecond);
 
-void type_into(WSCvifield* field, const char* text) {
-  field->setBuf(WSGFgetUCS2(text, static_cast<long>(std::strlen(text))));
-}
-
-// Two dates of the same kept years, in turn: every view changes every time.
+// Two dates of the same kept years, in turn, selected as a step or a click
+// selects them: every view changes every time.
 void BM_Draw_Other_Date(benchmark::State& state) {
   build_main_window_offscreen();
-  type_into(newvifi_000, "2023");
-  type_into(newvifi_001, "4");
   bool first = true;
   for (auto _ : state) {
-    type_into(newvifi_003, first ? "19" : "20");
+    Select_Date({2023, 4, first ? 19 : 20}, newvdra_001, false);
     first = !first;
-    draw(newvdra_001);
   }
 }
 BENCHMARK(BM_Draw_Other_Date)->Unit(benchmark::kMillisecond);

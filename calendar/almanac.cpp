@@ -114,3 +114,9 @@ tagAlmanac Almanac_For_Date(const tagCivilDate& date, const tagCalendarOptions& 
 }
 
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year) { return year_events(year); }
+
+tagYearGrid Almanac_Grid_Marked_By(const tagAlmanac& a, const std::vector<tagEvent>& phases,
+                                   const std::vector<tagEvent>& terms) {
+  if (a.kyuureki.index < 0) return *a.grid;
+  return Year_Grid_Build(Kyuureki_Newyear(a.view_year, a.kyuureki.index, a.options), phases, terms, a.options);
+}

@@ -50,3 +50,9 @@ tagAlmanac Almanac_For_Date(const tagCivilDate& date, const tagCalendarOptions& 
 
 // The tables of one year as Almanac_For_Date keeps them.
 std::shared_ptr<const tagYearEvents> Almanac_Year_Events(double year);
+
+// The same lunar year's grid with its marks taken from other tables of the
+// view year's events, e.g. the true instants; a date with no lunar month has
+// the empty grid.
+tagYearGrid Almanac_Grid_Marked_By(const tagAlmanac& almanac, const std::vector<tagEvent>& phases,
+                                   const std::vector<tagEvent>& terms);

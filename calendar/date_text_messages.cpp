@@ -63,6 +63,12 @@ std::string Date_Conversion_Line(const tagDateConversion& c) {
   return Written_Date_Text(c.written) + " = " + Civil_Date_Text(c.civil) + " (" + calendar + ")";
 }
 
+std::string Date_Conversion_Line_Japanese(const tagDateConversion& c) {
+  const char* calendar = c.day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
+  return Written_Date_Text(c.written) + " = " + std::to_string(c.civil.year) + "年" + std::to_string(c.civil.month) +
+         "月" + std::to_string(c.civil.day) + "日（" + calendar + "）";
+}
+
 std::string Date_Conversion_Note(const tagDateConversion& c) {
   if (!c.outside_era || c.written.kind != DateKind::kEra) return "";
   const tagEra& era = Era_table[c.written.table_index];

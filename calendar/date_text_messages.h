@@ -19,6 +19,9 @@ std::string Written_Date_Text(const tagWrittenDate& written);
 // 天正10年6月2日 = 1582-06-21 (ユリウス暦); グレゴリオ暦 from 1582-10-15.
 std::string Date_Conversion_Line(const tagDateConversion& c);
 
+// 天正10年6月2日 = 1582年6月21日（ユリウス暦）: the window's confirmation.
+std::string Date_Conversion_Line_Japanese(const tagDateConversion& c);
+
 // Empty unless the named era was not in force on the day.
 std::string Date_Conversion_Note(const tagDateConversion& c);
 std::string Date_Conversion_Note_Japanese(const tagDateConversion& c);

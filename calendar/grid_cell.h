@@ -1,6 +1,7 @@
 // Where a date lies in the year grid of its lunar year.
 #pragma once
 
+#include "calendar/day_number.h"
 #include "calendar/kyuureki.h"
 
 struct tagGridCell {
@@ -14,3 +15,19 @@ struct tagGridCell {
 tagGridCell Grid_Cell_Of_Date(double year, double month, double day, const tagCalendarOptions& options = {});
 // The same for a date already looked up in the month table.
 tagGridCell Grid_Cell_Of(const tagKyuurekiDate& date, double year, const tagCalendarOptions& options = {});
+
+// The lunar year that the grid of a civil date shows, and its first and last
+// civil days. `known` is false for a date that has no lunar month.
+struct tagGridYearSpan {
+  bool known;
+  int lunar_year;
+  tagCivilDate first;
+  tagCivilDate last;
+};
+tagGridYearSpan Grid_Year_Span(double year, double month, double day, const tagCalendarOptions& options = {});
+
+// The civil date of a cell of the grid shown for a civil date: month row
+// `cell.row` of that lunar year, lunar day `cell.column`. False when the
+// lunar year has no such month or the month no such day.
+bool Grid_Cell_Civil_Date(double year, double month, double day, const tagGridCell& cell, tagCivilDate& date,
+                          const tagCalendarOptions& options = {});

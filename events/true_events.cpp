@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/julian_day.h"
 #include "engine/true_sky.h"
 #include "events/event_tables.h"
 #include "events/year_scan.h"
@@ -101,4 +102,29 @@ void Clear_true_events_cache() {
   const std::lock_guard<std::mutex> lock(c.mutex);
   for (auto& [year, events] : c.years) c.retired.push_back(std::move(events));
   c.years.clear();
+}
+
+namespace {
+
+// The record of one true instant, dated in JST at the second the lists show.
+tagEvent as_event(const tagTrueEvent& t) {
+  constexpr double kSecondsPerDay = 86400.0;
+  // JST midnights fall on whole-hour offsets of the UT day, so rounding to the
+  // UT second rounds the JST time as the list line does.
+  const double shown = std::nearbyint(t.jd * kSecondsPerDay) / kSecondsPerDay;
+  tagEvent e{};
+  Calendar(shown, &e.year, &e.month, &e.day, &e.hour, 1, kJstLongitude);
+  e.jd = t.jd;
+  e.angle = t.angle;
+  return e;
+}
+
+}  // namespace
+
+tagTrueEventTables True_event_tables(const True_year_events& year) {
+  tagTrueEventTables tables;
+  tables.error = year.error;
+  for (const tagTrueEvent& t : year.terms) tables.terms.push_back(as_event(t));
+  for (const tagTrueEvent& t : year.phases) tables.phases.push_back(as_event(t));
+  return tables;
 }

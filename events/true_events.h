@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/instant.h"
+#include "events/event_tables.h"
 
 struct tagTrueEvent {
   double angle;      // target angle: a multiple of 15 (terms) or of 90 (phases)
@@ -41,3 +42,14 @@ const True_year_events& Cached_true_events(double year);
 // Forgets every stored year: the next call computes it anew (what callers
 // hold stays valid).
 void Clear_true_events_cache();
+
+// The true instants as records of the traditional tables' shape: the JST date
+// and hour of the instant (to the second, as the lists show it), jd the true
+// instant (UT) and the target angle. What the lists and the grid's marks show
+// when the true instants are asked for.
+struct tagTrueEventTables {
+  std::vector<tagEvent> terms;   // time order
+  std::vector<tagEvent> phases;  // time order
+  std::string error;             // as in True_year_events; both empty then
+};
+tagTrueEventTables True_event_tables(const True_year_events& year);

@@ -12,7 +12,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=
 for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Sorafumi$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  window=$(xdotool search --name '^Sorafumi( |$)' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window" >&2; exit 1; }
   sleep 0.1
 done

@@ -1,8 +1,11 @@
 // Pictures of the window in use for the README: the era-date entry with its
-// note, the tool tip of a list line, and the 暦要項 window. Run it inside a
-// display, e.g. `xvfb-run -a -s "-screen 0 1280x800x24" build/tools/window_pictures OUTDIR`.
-// Writes OUTDIR/era-entry.png, OUTDIR/list-tooltip.png, OUTDIR/almanac-window.png.
+// confirmation and note, the tool tip of a list line, the true instants, and
+// the 暦要項 window. Run it inside a display, e.g.
+// `xvfb-run -a -s "-screen 0 1280x800x24" build/tools/window_pictures OUTDIR`.
+// Writes OUTDIR/era-entry.png, OUTDIR/list-tooltip.png, OUTDIR/true-instants.png
+// and OUTDIR/almanac-window.png.
 #include <QApplication>
+#include <QCheckBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +14,7 @@
 #include <QThread>
 #include <QToolTip>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/almanac_window.h"
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
+  // The check box 真の時刻 keeps its state in the settings: not the user's.
+  setenv("XDG_CONFIG_HOME", "/tmp/sorafumi-window-pictures-config", 1);
   QApplication app(argc, argv);
   _newproject();
   _font_init_();
@@ -86,6 +92,16 @@ int main(int argc, char** argv) {
   settle();
   ok &= save(screen_around(newwin000->qtWidget()), out + "/list-tooltip.png");
   QToolTip::hideText();
+
+  // 夏至 2023 at its true instant, 23:57:50 on 6/21, and the grid marked so.
+  set_text(newvifi_000, "2023");
+  set_text(newvifi_001, "6");
+  set_text(newvifi_003, "21");
+  press_enter(newvifi_000);
+  static_cast<QCheckBox*>(newvtog_026->qtWidget())->click();
+  settle();
+  ok &= save(newwin000->qtWidget()->grab(), out + "/true-instants.png");
+  static_cast<QCheckBox*>(newvtog_026->qtWidget())->click();
 
   set_text(newvifi_000, "2026");
   set_text(newvifi_001, "12");

@@ -5,6 +5,8 @@
 #include "app/cli/grid_text.h"
 #include "app/grid_layout.h"
 #include "calendar/almanac.h"
+#include "events/event_lists.h"
+#include "events/true_events.h"
 #include "text/cp932.h"
 
 namespace {
@@ -47,10 +49,25 @@ AlmanacView almanac_view_of(const tagAlmanac& a) {
   view.line = utf8(a.line.text);
   view.terms = utf8_lines(a.events->term_lines);
   view.phases = utf8_lines(a.events->phase_lines);
-  view.grid_title = utf8(Grid_Title_Text(a.year));
-  view.grid_calendar = utf8(Grid_Calendar_Text(a.year));
+  view.grid_title = utf8(Grid_Title_Text(a.year, a.month, a.day, a.options));
+  view.grid_calendar = utf8(Grid_Calendar_Text(a.year, a.month, a.day, a.options));
   view.months = grid_months(*a.grid);
-  view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year));
+  view.grid_lines = grid_terminal_lines(Grid_Layout(*a.grid, a.year, a.month, a.day, a.options));
   view.leap_2033 = Leap_2033_Number(a.options.leap_2033);
   return view;
+}
+
+std::string use_true_instants(AlmanacView& view, const tagAlmanac& a) {
+  const True_year_events& year = Cached_true_events(a.year);
+  if (!year.error.empty()) return year.error;
+  const True_year_events& grid_year = Cached_true_events(a.view_year);
+  if (!grid_year.error.empty()) return grid_year.error;
+  const tagTrueEventTables listed = True_event_tables(year);
+  const tagTrueEventTables marks = True_event_tables(grid_year);
+  view.terms = utf8_lines(Term_list_lines(listed.terms));
+  view.phases = utf8_lines(Phase_list_lines(listed.phases));
+  const tagYearGrid grid = Almanac_Grid_Marked_By(a, marks.phases, marks.terms);
+  view.months = grid_months(grid);
+  view.grid_lines = grid_terminal_lines(Grid_Layout(grid, a.year, a.month, a.day, a.options));
+  return {};
 }

@@ -25,7 +25,7 @@ struct AlmanacView {
   std::string line;               // the year-view line
   std::vector<std::string> terms;   // solar-term list, header first
   std::vector<std::string> phases;  // lunar-phase list, header first
-  std::string grid_title;         // e.g. " 2023年和暦表示"
+  std::string grid_title;         // e.g. "旧暦2023年（2023年1月22日～2024年2月9日）"
   std::string grid_calendar;      // グレゴリオ暦 or ユリウス暦
   std::vector<GridMonthView> months;  // month rows whose label is not empty
   std::vector<std::string> grid_lines;  // the grid as drawn, one text line per line of the picture
@@ -52,6 +52,12 @@ struct AlmanacView {
 
 // The texts of the almanac of a date.
 AlmanacView almanac_view_of(const tagAlmanac& almanac);
+
+// The lists and the grid of the view taken from the true instants (the lists'
+// lines, the grid's marks in its months and its lines), as the window's check
+// box 真の時刻 shows them. Returns the ephemeris's message when they could not
+// be computed, and leaves the view as it was; empty when done.
+std::string use_true_instants(AlmanacView& view, const tagAlmanac& almanac);
 
 // "-666-03-01": the year as a plain signed number, month and day in two digits.
 std::string almanac_date_text(double year, double month, double day);

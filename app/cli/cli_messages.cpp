@@ -49,8 +49,8 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 "              1900-02-29, 1582-10-05 to 1582-10-14) is refused.\n",
                 kYearRange.low, kYearRange.high, kMonthRange.low, kMonthRange.high, kDayRange.low,
                 kDayRange.high);
-  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--at LAT,LON] [--png FILE]\n"
-         "                    [--ics FILE] [--leap-2033 7|11|1]\n"
+  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--at LAT,LON]\n"
+         "                    [--png FILE] [--ics FILE] [--leap-2033 7|11|1]\n"
          "       sorafumi-cli --batch [--tsv] [--leap-2033 7|11|1] < FILE\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
@@ -77,6 +77,10 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "  --precise   Add to each line of the solar-term and lunar-phase lists the\n"
          "              true instant from the Swiss Ephemeris and the difference\n"
          "              listed - true (the text only: --json has them in precise).\n"
+         "  --true      List the solar terms and lunar phases at their true instants\n"
+         "              and mark the grid's days by them, as the window's check box\n"
+         "              真の時刻 does, in the text, in --json and in --png (the lists'\n"
+         "              lines then carry no --precise suffix).\n"
          "  --at LAT,LON  Rise and set times (in --json) for another place: latitude\n"
          "              -90 to 90 (north positive), longitude -180 to 180 (east\n"
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
@@ -150,9 +154,8 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
-         ": the accepted options are --json, --precise, --at LAT,LON, --png FILE, --ics FILE, --leap-2033 7|11|1, "
-         "--batch, --tsv, --help "
-         "and --version";
+         ": the accepted options are --json, --precise, --true, --at LAT,LON, --png FILE, --ics FILE, "
+         "--leap-2033 7|11|1, --batch, --tsv, --help and --version";
 }
 
 std::string cli_missing_png_file_message() { return "--png needs a FILE to write the PNG image to (--png FILE)"; }

@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
     if (const std::string e = add_precise_instants(view, almanac, precise_lines); !e.empty())
       return fail(kEphemerisFailed, e);
   }
+  // After the precise suffixes, which belong to the traditional lines.
+  if (request.true_instants) {
+    if (const std::string e = use_true_instants(view, almanac); !e.empty()) return fail(kEphemerisFailed, e);
+  }
   if (request.json) {
     if (const std::string e = add_year_almanac(view, almanac, request.place.value_or(almanac_observer())); !e.empty())
       return fail(kEphemerisFailed, e);
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
   // The files first: when one cannot be written, nothing is printed.
   std::string png;
   if (!request.png_file.empty()) {
-    GridPicture picture = draw_grid_png(date, request.options);
+    GridPicture picture = draw_grid_png(date, request.options, request.true_instants);
     if (!picture.error.empty()) return fail(kNotWritten, cli_png_draw_message(picture.error));
     png = std::move(picture.png);
     if (request.png_file != "-") {

@@ -1,7 +1,9 @@
-// sorafumi-cli-png Y M D [LEAP_2033]: the almanac window, built offscreen, shows the
-// date (in the reading of 2033 given, 7, 11 or 1), and its drawing area is written to standard output as a PNG.
-// sorafumi-cli runs it for --png, so that printing text or JSON loads no
-// widget library, and puts the picture into its file itself.
+// sorafumi-cli-png Y M D [LEAP_2033] [--true]: the almanac window, built
+// offscreen, shows the date (in the reading of 2033 given, 7, 11 or 1; its
+// grid's marks at the true instants with --true), and its drawing area is
+// written to standard output as a PNG. sorafumi-cli runs it for --png, so
+// that printing text or JSON loads no widget library, and puts the picture
+// into its file itself.
 // Exit status: 0 written, 1 not drawn or not written (one line on standard
 // error says why), 2 bad arguments.
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "app/cli/qt_messages.h"
 #include "app/cli/window_session.h"
 #include "app/toolkit/application.h"
+#include "app/views/shown_event_tables.h"
 #include "engine/true_sky.h"
 
 namespace {
@@ -27,10 +30,13 @@ int fail(const std::string& reason) {
 
 int main(int argc, char** argv) {
   prepare_standard_streams();
-  if (argc != 4 && argc != 5) return fail("usage: sorafumi-cli-png YEAR MONTH DAY [7|11|1] > FILE.png") + 1;
+  const bool true_instants = argc >= 5 && std::string(argv[argc - 1]) == "--true";
+  const int words = true_instants ? argc - 1 : argc;
+  if (words != 4 && words != 5) return fail("usage: sorafumi-cli-png YEAR MONTH DAY [7|11|1] [--true] > FILE.png") + 1;
+  Show_True_Instants(true_instants);
   const CliDate date{std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])};
   tagCalendarOptions options;
-  if (argc == 5) {
+  if (words == 5) {
     const std::optional<Leap2033> reading = Leap_2033_From_Text(argv[4]);
     if (!reading) return fail("not a reading of 2033: " + std::string(argv[4])) + 1;
     options.leap_2033 = *reading;

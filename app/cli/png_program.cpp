@@ -68,10 +68,11 @@ void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
 
 }  // namespace
 
-GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options) {
+GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options, bool true_instants) {
   const std::string program = png_program();
   std::vector<std::string> args{program, std::to_string(date.year), std::to_string(date.month),
                                 std::to_string(date.day), std::to_string(Leap_2033_Number(options.leap_2033))};
+  if (true_instants) args.push_back("--true");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

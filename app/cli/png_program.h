@@ -13,5 +13,6 @@ struct GridPicture {
 // Runs sorafumi-cli-png from the folder of the running program for the date
 // and collects the picture it writes to its standard output. What it says on
 // standard error (Qt's and the font library's chatter included) is kept
-// from the terminal; only its last line becomes the error.
-GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options = {});
+// from the terminal; only its last line becomes the error. The grid's marks
+// are at the true instants when `true_instants`.
+GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options = {}, bool true_instants = false);

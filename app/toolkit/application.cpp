@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/toolkit/fonts.h"
@@ -34,6 +38,35 @@ void apply_instance_name() {
   QGuiApplication::setDesktopFileName(name);
 }
 
+// While the application starts, Qt's messages wait: should it find no display
+// it ends the process with a fatal message, and the person then reads one
+// line and status 1 instead of a page and an abort. Otherwise they go on to
+// the handler the program had.
+QtMessageHandler handler_before_startup = nullptr;
+std::vector<std::pair<QtMsgType, QString>>& held_messages() {
+  static std::vector<std::pair<QtMsgType, QString>> held;
+  return held;
+}
+
+void startup_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: cannot reach the display, so the window cannot open\n",
+                 instance_name().empty() ? "sorafumi" : instance_name().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  held_messages().emplace_back(type, message);
+}
+
+void pass_on_held_messages() {
+  const QMessageLogContext context;
+  for (const auto& [type, message] : held_messages()) {
+    if (handler_before_startup) handler_before_startup(type, context, message);
+    else qt_message_output(type, context, message);
+  }
+  held_messages().clear();
+}
+
 void make_application() {
   if (QApplication::instance()) return;
   WSGFdeviceInitialize();
@@ -43,7 +76,10 @@ void make_application() {
     qputenv("RESOURCE_NAME", QByteArray::fromStdString(instance_name()));
   // Lives until the process ends, like the widgets; destroying it among the
   // exit handlers would run after Qt's own globals are gone.
+  handler_before_startup = qInstallMessageHandler(startup_messages);
   new QApplication(app_argc, app_argv);
+  qInstallMessageHandler(handler_before_startup);
+  pass_on_held_messages();
   QApplication::setFont(toolkit_default_font());
   apply_instance_name();
   toolkit_load_japanese_translations();
@@ -76,8 +112,14 @@ WSClocaleSet* WSGIappLocaleSet() {
   return &locale;
 }
 
-void WSGFdeviceInitialize() {
-  if (!QCoreApplication::instance()) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+// Qt scales the window by the desktop's factor (1.25, 2, ...); the drawing
+// area paints at the device's resolution, so the grid stays sharp.
+void WSGFdeviceInitialize() {}
+
+bool toolkit_display_available() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool desktop = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  return !desktop || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void toolkit_ensure_application() { make_application(); }

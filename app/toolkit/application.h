@@ -27,9 +27,16 @@ class WSClocaleSet {
 };
 WSClocaleSet* WSGIappLocaleSet();
 
-// Prepares the display before any widget exists: one device pixel per
-// pixel, so the program's pixel geometry holds on every screen.
+// Prepares the display before any widget exists. The program's geometry is
+// in pixels of the desktop's scale; Qt maps them to device pixels.
 void WSGFdeviceInitialize();
+
+// Whether a window could open: false when the platform is the desktop's
+// (QT_QPA_PLATFORM unset, xcb or wayland) and neither DISPLAY nor
+// WAYLAND_DISPLAY names a display. A named display that cannot be reached is
+// caught when the application starts: _win_main then prints
+// "NAME: cannot reach the display ..." on one line and exits with status 1.
+bool toolkit_display_available();
 
 // Makes the Qt application from the process arguments (reusing one that
 // exists), runs the start-up handlers in order, then the event loop; returns

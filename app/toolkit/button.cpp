@@ -21,9 +21,14 @@ bool WSCvbtn::applyProperty(const std::string& name, const WSCvariant& value) {
   } else if (name == WSNshortcut()) {
     // Anywhere in the window; the fields leave keys such as PgUp to it. The
     // procedures run at once, not after the button's 100 ms press animation.
-    delete shortcut_;
-    shortcut_ = new QShortcut(QKeySequence(toolkit_qstring(value.text()), QKeySequence::PortableText), button);
-    QObject::connect(shortcut_, &QShortcut::activated, [this] { runProcedures(); });
+    // Several keys are separated by ";", e.g. "Esc;Ctrl+W".
+    for (QShortcut* old : shortcuts_) delete old;
+    shortcuts_.clear();
+    for (const QString& key : toolkit_qstring(value.text()).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      auto* shortcut = new QShortcut(QKeySequence(key.trimmed(), QKeySequence::PortableText), button);
+      QObject::connect(shortcut, &QShortcut::activated, [this] { runProcedures(); });
+      shortcuts_.push_back(shortcut);
+    }
   } else {
     return false;
   }

@@ -1,6 +1,8 @@
 // A push button; its procedures run when it is pressed, by the pointer or by
-// its WSNshortcut key.
+// one of its WSNshortcut keys.
 #pragma once
+
+#include <vector>
 
 #include "app/toolkit/base.h"
 
@@ -14,5 +16,5 @@ class WSCvbtn : public WSCbase {
   bool applyProperty(const std::string& name, const WSCvariant& value) override;
 
  private:
-  QShortcut* shortcut_ = nullptr;  // owned by the Qt button
+  std::vector<QShortcut*> shortcuts_;  // owned by the Qt button
 };

@@ -1,5 +1,6 @@
 #include "app/toolkit/drawing_area.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -16,8 +17,12 @@ const QColor kBlank = Qt::white;
 
 class Surface : public QWidget {
  public:
-  Surface(std::function<void()> before_paint, std::function<const QImage&()> image, std::function<void(QSize)> resized)
-      : before_paint_(std::move(before_paint)), image_(std::move(image)), resized_(std::move(resized)) {
+  Surface(std::function<void()> before_paint, std::function<const QImage&()> image, std::function<void(QSize)> resized,
+          std::function<void(QPoint)> pressed)
+      : before_paint_(std::move(before_paint)),
+        image_(std::move(image)),
+        resized_(std::move(resized)),
+        pressed_(std::move(pressed)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -25,21 +30,36 @@ class Surface : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     before_paint_();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_(), event->rect());
+    // Both in window pixels: the image's own scale maps them to its device pixels.
+    const QImage& image = image_();
+    const qreal scale = image.devicePixelRatio();
+    const QRectF r = event->rect();
+    painter.drawImage(r, image, QRectF(r.topLeft() * scale, r.size() * scale));
   }
   void resizeEvent(QResizeEvent*) override { resized_(size()); }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) pressed_(event->position().toPoint());
+  }
 
  private:
   std::function<void()> before_paint_;
   std::function<const QImage&()> image_;
   std::function<void(QSize)> resized_;
+  std::function<void(QPoint)> pressed_;
 };
 
 }  // namespace
 
 WSCvdrawingArea::WSCvdrawingArea(WSCbase* parent, const char* name) : WSCbase(parent, name) {
-  auto* surface = new Surface([this] { paintFromProcedures(); }, [this]() -> const QImage& { return image_; },
-                              [this](QSize s) { fitImage(s.width(), s.height()); });
+  auto* surface = new Surface(
+      [this] {
+        fitScale();
+        paintFromProcedures();
+      },
+      [this]() -> const QImage& { return image_; }, [this](QSize s) { fitImage(s.width(), s.height()); },
+      [this](QPoint p) {
+        if (press_handler_ && !toolkit_procedure_running()) press_handler_(this, p.x(), p.y());
+      });
   surface->setObjectName(QString::fromStdString(this->name()));
   setQtWidget(surface);
   fitImage(surface->width(), surface->height());
@@ -63,16 +83,35 @@ bool WSCvdrawingArea::applyProperty(const std::string& name, const WSCvariant& v
   return true;
 }
 
+void WSCvdrawingArea::setPressHandler(void (*handler)(WSCvdrawingArea*, long, long)) { press_handler_ = handler; }
+
 void WSCvdrawingArea::fitImage(int width, int height) {
-  if (width <= image_.width() && height <= image_.height()) return;
+  // Sizes in window pixels; the image's own are device pixels.
+  const QSize current = image_.deviceIndependentSize().toSize();
+  if (!image_.isNull() && width <= current.width() && height <= current.height()) return;
   // Grows only, keeping what was drawn.
-  QImage grown(std::max(width, image_.width()), std::max(height, image_.height()), QImage::Format_RGB32);
+  const qreal scale = image_.isNull() ? qtWidget()->devicePixelRatioF() : image_.devicePixelRatio();
+  const QSize size(std::max(width, current.width()), std::max(height, current.height()));
+  QImage grown((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+  grown.setDevicePixelRatio(scale);
   grown.fill(kBlank);
   if (!image_.isNull()) {
     QPainter p(&grown);
     p.drawImage(0, 0, image_);
   }
   image_ = grown;
+}
+
+void WSCvdrawingArea::fitScale() {
+  const qreal scale = qtWidget()->devicePixelRatioF();
+  if (image_.devicePixelRatio() == scale) return;
+  const QSize size = image_.deviceIndependentSize().toSize();
+  QImage blank((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+  blank.setDevicePixelRatio(scale);
+  blank.fill(kBlank);
+  image_ = blank;
+  // What was drawn must be drawn again at the new resolution.
+  ++image_version_;
 }
 
 void WSCvdrawingArea::setForeColor(const char* colour) {

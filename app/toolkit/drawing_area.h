@@ -1,6 +1,9 @@
 // A drawing area with a retained backing image. Drawing operations paint into
 // the image at any time; whenever the area is shown, exposed or asked to
-// redraw, it first runs its procedures, then shows the image.
+// redraw, it first runs its procedures, then shows the image. Coordinates are
+// the window's pixels; the image holds as many device pixels as the screen's
+// scale factor gives them, so text is drawn at the device's resolution. When
+// the factor changes, the image starts again blank and imageVersion() changes.
 #pragma once
 
 #include <QColor>
@@ -22,6 +25,10 @@ class WSCvdrawingArea : public WSCbase {
   void drawString(long x, long y, unsigned long width, unsigned long height,
                   char, char, const char* cp932_text, long length);
   const QImage& image() const { return image_; }  // the retained backing image
+  long imageVersion() const { return image_version_; }
+
+  // Called with the point, in window pixels, where the left button is pressed.
+  void setPressHandler(void (*handler)(WSCvdrawingArea* area, long x, long y));
 
   // Runs the procedures with this area (the toolkit's paint calls this).
   void paintFromProcedures();
@@ -31,7 +38,11 @@ class WSCvdrawingArea : public WSCbase {
 
  private:
   void fitImage(int width, int height);
+  // A blank image of the area's size at the widget's scale factor, when that changed.
+  void fitScale();
 
   QImage image_;
   QColor fore_ = Qt::black;
+  long image_version_ = 0;
+  void (*press_handler_)(WSCvdrawingArea*, long, long) = nullptr;
 };

@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kCp932Role = Qt::UserRole;  // the item's text as given, byte for byte
 
+// Scroll bars a person can find at a glance: a mid-grey handle on a light
+// groove, which the platform's own thin and pale bars are not.
+constexpr const char* kScrollBarStyle =
+    "QScrollBar:vertical { background: #e4e4e4; width: 14px; margin: 0; }"
+    "QScrollBar:horizontal { background: #e4e4e4; height: 14px; margin: 0; }"
+    "QScrollBar::handle:vertical { background: #7a7a7a; min-height: 24px; margin: 2px; border-radius: 4px; }"
+    "QScrollBar::handle:horizontal { background: #7a7a7a; min-width: 24px; margin: 2px; border-radius: 4px; }"
+    "QScrollBar::handle:hover { background: #505050; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+
 QListWidget* list_widget(const WSCbase* w) { return static_cast<QListWidget*>(w->qtWidget()); }
 
 }  // namespace
@@ -21,6 +32,7 @@ WSClist::WSClist(WSCbase* parent, const char* name) : WSCbase(parent, name) {
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   list->setSpacing(0);
+  list->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
   // A highlighted line coming back after a refill must not move the view.
   list->setAutoScroll(false);
   setQtWidget(list);
@@ -63,6 +75,15 @@ void WSClist::restoreScroll() {
     h->setValue(std::min(pending_h_, h->maximum()));
     if (h->value() == pending_h_) pending_h_ = -1;
   }
+}
+
+void WSClist::setTopItem(long index) {
+  auto* list = list_widget(this);
+  pending_v_ = -1;
+  list->doItemsLayout();
+  QScrollBar* v = list->verticalScrollBar();
+  // One step per item: the bar's value is the top item's row.
+  v->setValue(std::clamp(static_cast<int>(index), 0, v->maximum()));
 }
 
 long WSClist::itemCount() const { return list_widget(this)->count(); }

@@ -17,6 +17,9 @@ class WSClist : public WSCbase {
   void addItem(const char* cp932_text, long position);  // position -1 appends
   long itemCount() const;
   std::string itemText(long index) const;  // CP932 bytes; empty past the end
+  // Scrolls so that item `index` is the top line, as far as the list scrolls;
+  // the position kept from before the last delAll is forgotten.
+  void setTopItem(long index);
   // The text shown while the pointer rests on item `index` (CP932; empty
   // shows none). A refill starts without tool tips. In list_item_tips.cpp.
   void setItemToolTip(long index, const char* cp932_text);

@@ -1,6 +1,9 @@
 #include "app/toolkit/main_window.h"
 
+#include <QRect>
+#include <QScreen>
 #include <QSize>
+#include <algorithm>
 #include <QWidget>
 
 #include "app/toolkit/cursors.h"
@@ -16,6 +19,41 @@ WSCmainWindow::WSCmainWindow(WSCbase* parent, const char* name) : WSCbase(parent
 void WSCmainWindow::initialize() {
   WSCbase::initialize();
   qtWidget()->setCursor(toolkit_cursor_shape(0));
+}
+
+tagScreenRect toolkit_place_beside(const tagScreenRect& main, int width, int height, const tagScreenRect& screen,
+                                   int kept) {
+  constexpr int kGap = 8;
+  const int screen_right = screen.x + screen.width;
+  const int screen_bottom = screen.y + screen.height;
+  int x = 0, y = main.y;
+  if (main.x + main.width + kGap + width <= screen_right) {
+    x = main.x + main.width + kGap;
+  } else if (main.x - kGap - width >= screen.x) {
+    x = main.x - kGap - width;
+  } else {
+    x = std::max(screen.x, screen_right - width);
+    y = main.y + kept;
+  }
+  y = std::clamp(y, screen.y, std::max(screen.y, screen_bottom - height));
+  return {x, y, width, height};
+}
+
+void WSCmainWindow::placeBeside(const WSCmainWindow& other) {
+  QWidget* self = qtWidget();
+  const QWidget* beside = other.qtWidget();
+  const QScreen* screen = beside->screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QRect main = beside->frameGeometry();
+  // The frame the window manager adds around this window, once it has one.
+  const QSize frame = self->frameGeometry().size() - self->size();
+  // Below the title bar and the lists along the top of the main window.
+  const int kept = (main.height() - beside->height()) + 130;
+  const tagScreenRect at = toolkit_place_beside({main.x(), main.y(), main.width(), main.height()},
+                                                self->width() + frame.width(), self->height() + frame.height(),
+                                                {free.x(), free.y(), free.width(), free.height()}, kept);
+  self->move(at.x, at.y);
 }
 
 bool WSCmainWindow::applyProperty(const std::string& name, const WSCvariant& value) {

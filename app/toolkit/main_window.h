@@ -4,10 +4,26 @@
 
 #include "app/toolkit/base.h"
 
+// A rectangle on the screen, in pixels.
+struct tagScreenRect {
+  int x, y, width, height;
+};
+
+// Where a window of `width` by `height` (frame included) goes beside a window
+// whose frame is `main`, on a screen whose free area is `screen`: to its
+// right, else to its left, else at the screen's right edge and `kept` pixels
+// below main's top, so that what lies there stays in view; moved up only as
+// far as the screen's bottom asks. Returns the top-left corner.
+tagScreenRect toolkit_place_beside(const tagScreenRect& main, int width, int height, const tagScreenRect& screen,
+                                   int kept);
+
 class WSCmainWindow : public WSCbase {
  public:
   WSCmainWindow(WSCbase* parent, const char* name);
   void initialize() override;
+  // Moves this window beside `other` on other's screen (toolkit_place_beside),
+  // keeping the top 130 pixels of other's inside in view.
+  void placeBeside(const WSCmainWindow& other);
 
  protected:
   bool applyProperty(const std::string& name, const WSCvariant& value) override;

@@ -23,3 +23,4 @@ const char* WSNshortcut() { return "shortcut"; }
 const char* WSNframeColor() { return "frameColor"; }
 const char* WSNforeColor() { return "foreColor"; }
 const char* WSNplaceholder() { return "placeholder"; }
+const char* WSNvalue() { return "value"; }

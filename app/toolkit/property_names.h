@@ -22,7 +22,8 @@ const char* WSNitemHeight();
 const char* WSNfont();
 // Additions of this toolkit.
 const char* WSNtoolTip();     // text shown when the pointer rests on the widget
-const char* WSNshortcut();    // button: a key that presses it, e.g. "PgUp", "Ctrl+T"
+const char* WSNshortcut();    // button: the keys that press it, e.g. "PgUp", "Ctrl+T", "Esc;Ctrl+W"
 const char* WSNframeColor();  // input field: "#rrggbb" frames it in that colour, "" restores the frame
 const char* WSNforeColor();   // label: "#rrggbb", the colour of its text
 const char* WSNplaceholder();  // input field: grey text shown while it is empty
+const char* WSNvalue();        // check box: 1 ticked, 0 not

@@ -1,11 +1,9 @@
-// Values remembered across runs (Qt's settings of the organisation
-// "Sorafumi", application "sorafumi": ~/.config/Sorafumi/sorafumi.conf).
-// Keys and values are ASCII.
+// Settings kept across runs of the program, by key (in the user's
+// configuration, under the application's name).
 #pragma once
 
 #include <string>
 
-// The value stored under `key`, or `fallback` when there is none.
+// The stored text of `key`, or `fallback` when none is stored.
 std::string toolkit_setting(const char* key, const std::string& fallback);
-
-void toolkit_set_setting(const char* key, const std::string& value);
+void toolkit_store_setting(const char* key, const std::string& value);

@@ -17,5 +17,6 @@
 #include "app/toolkit/property_names.h"
 #include "app/toolkit/text_codec.h"
 #include "app/toolkit/timer.h"
+#include "app/toolkit/toggle.h"
 #include "app/toolkit/translations.h"
 #include "app/toolkit/variant.h"

@@ -19,5 +19,6 @@ bool Views_Show_Selected_Date() {
          shown_views.phases == Shown_Selected_Date(newlist_002) &&
          shown_views.line == Shown_Selected_Date(newlist_000) &&
          shown_views.grid_filled == Shown_Selected_Date(newvdra_001) &&
-         shown_views.grid_drawn == Shown_Selected_Date(newvdra_001);
+         shown_views.grid_drawn == Shown_Selected_Date(newvdra_001) &&
+         shown_views.grid_image == newvdra_001->imageVersion();
 }

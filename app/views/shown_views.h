@@ -20,6 +20,7 @@ struct tagShownViews {
   tagShownDate line;         // newlist_000 and the m_ texts
   tagShownDate grid_filled;  // nichiji and day_flag
   tagShownDate grid_drawn;   // the drawing area
+  long grid_image = -1;      // the drawing area's image version it was drawn into
 };
 
 extern tagShownViews shown_views;

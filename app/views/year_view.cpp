@@ -5,6 +5,7 @@
 #include "app/adapters/scan_records.h"
 #include "app/selected_date.h"
 #include "app/views/calendar_choice.h"
+#include "app/views/shown_event_tables.h"
 #include "app/views/shown_views.h"
 #include "app/views/wareki_line.h"
 #include "app/widgets.h"
@@ -32,7 +33,11 @@ void Disp_Wareki(WSCbase*) {
   Wareki_Line(year_g, almanac.kyuureki, almanac.labels);
   shown_views.line = Shown_Selected_Date(newlist_000);
 
-  Year_Grid_Show(*almanac.grid);
+  // The marks of the true instants when the check box 真の時刻 asks for them.
+  const tagShownEventTables marks =
+      True_Instants_Shown() ? Shown_Event_Tables(almanac.view_year) : tagShownEventTables{};
+  if (marks.true_instants) Year_Grid_Show(Almanac_Grid_Marked_By(almanac, marks.phases, marks.terms));
+  else Year_Grid_Show(*almanac.grid);
   shown_views.grid_filled = Shown_Selected_Date(newvdra_001);
   // The grid's own tables stay in Tsuki and Sekki24, as after a build of the
   // view year; a date with no lunar month leaves the lists' tables there.

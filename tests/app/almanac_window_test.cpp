@@ -172,4 +172,18 @@ TEST_F(AlmanacWindowTest, OpensAgainOnTheDateSelectedMeanwhile) {
   EXPECT_TRUE(has_line(window().holidays, utf8(u8"2027/05/05 水 こどもの日")));
 }
 
+// Escape, Ctrl+W and the button 閉じる each close it.
+TEST_F(AlmanacWindowTest, ClosesByKeyOrButton) {
+  EXPECT_EQ(probe_shown_text(window().close), utf8(u8"閉じる"));
+  for (const char* how : {"Esc", "Ctrl+W", "button"}) {
+    SCOPED_TRACE(how);
+    probe_click(newvbtn_020);
+    ASSERT_TRUE(probe_is_visible(window().window));
+    if (std::string(how) == "button") probe_click(window().close);
+    else probe_press_key(window().terms, how);
+    EXPECT_FALSE(probe_is_visible(window().window));
+    EXPECT_TRUE(probe_is_visible(newwin000));
+  }
+}
+
 }  // namespace

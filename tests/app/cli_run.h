@@ -1,4 +1,4 @@
-// Runs the built sorafumi-cli and collects what it printed.
+// Runs the built sorafumi-cli (or the window program) and collects what it printed.
 #pragma once
 
 #include <fcntl.h>
@@ -24,9 +24,11 @@ inline std::string slurp(const std::string& path) {
   return text.str();
 }
 
-// platform_unset: the child starts without QT_QPA_PLATFORM, so the program
-// must choose the offscreen platform itself.
-inline CliRun run_cli(const std::vector<std::string>& args, bool platform_unset = false) {
+// platform_unset: the child starts without QT_QPA_PLATFORM, DISPLAY and
+// WAYLAND_DISPLAY, so the program must choose the offscreen platform itself;
+// `display`, when given, is then its DISPLAY.
+inline CliRun run_program(const char* program, const std::vector<std::string>& args, bool platform_unset,
+                          const char* display = nullptr) {
   char out_path[] = "/tmp/sorafumi-cli-out-XXXXXX";
   char err_path[] = "/tmp/sorafumi-cli-err-XXXXXX";
   const int out_fd = mkstemp(out_path);
@@ -40,11 +42,12 @@ inline CliRun run_cli(const std::vector<std::string>& args, bool platform_unset 
       unsetenv("QT_QPA_PLATFORM");
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
+      if (display != nullptr) setenv("DISPLAY", display, 1);
     }
-    std::vector<char*> argv{const_cast<char*>(SORAFUMI_CLI_PATH)};
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(SORAFUMI_CLI_PATH, argv.data());
+    execv(program, argv.data());
     _exit(127);
   }
   int wait_status = 0;
@@ -57,4 +60,8 @@ inline CliRun run_cli(const std::vector<std::string>& args, bool platform_unset 
   unlink(out_path);
   unlink(err_path);
   return run;
+}
+
+inline CliRun run_cli(const std::vector<std::string>& args, bool platform_unset = false) {
+  return run_program(SORAFUMI_CLI_PATH, args, platform_unset);
 }

@@ -97,9 +97,10 @@ struct DateCase {
 void PrintTo(const DateCase& c, std::ostream* os) { *os << c.arg; }
 
 const DateCase kDates[] = {
-    {"2000-01-01", {2000, 1, 1}, u8" 2000年和暦表示", u8"グレゴリオ暦"},
-    {"2023-04-19", {2023, 4, 19}, u8" 2023年和暦表示", u8"グレゴリオ暦"},
-    {"-666-03-01", {-666, 3, 1}, u8" -666年和暦表示", u8"ユリウス暦"},
+    // The lunar year the grid shows: 2000-01-01 lies in lunar 1999.
+    {"2000-01-01", {2000, 1, 1}, u8"旧暦1999年（1999年2月16日～2000年2月4日）", u8"グレゴリオ暦"},
+    {"2023-04-19", {2023, 4, 19}, u8"旧暦2023年（2023年1月22日～2024年2月9日）", u8"グレゴリオ暦"},
+    {"-666-03-01", {-666, 3, 1}, u8"旧暦-666年（-666年2月6日～-665年1月26日）", u8"ユリウス暦"},
 };
 
 class CliMatchesWindow : public ::testing::TestWithParam<DateCase> {};
@@ -212,7 +213,7 @@ TEST(CliOutput, PngIsTheDrawingAreaWithABlueTitle) {
   ASSERT_EQ(png.width, 985);
   ASSERT_EQ(png.height, 434);
 
-  // The title " 2023年和暦表示" at (0, 5): its ink is blue (red and green
+  // The title "旧暦2023年（…）" at (0, 5): its ink is blue (red and green
   // equal and well below blue), anti-aliased against the yellow background.
   int ink = 0;
   for (int y = 5; y < 20; ++y)
@@ -230,6 +231,72 @@ TEST(CliOutput, PngIsTheDrawingAreaWithABlueTitle) {
   const Picture window = drawing_area_picture();
   EXPECT_TRUE(png.rgb == window.rgb) << "the PNG differs from the window's drawing area";
   std::remove(file.c_str());
+}
+
+// --true shows what the window shows with its check box 真の時刻 ticked: the
+// lists at the true instants (夏至 2023 at 23:57:50 on 6/21, where the
+// traditional reckoning lists 00:00:00 on 6/22) and the grid marked by them,
+// in the text, in JSON and in the picture.
+TEST(CliTrue, TextJsonAndPngAreWhatTheWindowShowsWithItsSwitch) {
+  const std::string file = ::testing::TempDir() + "sorafumi-cli-true.png";
+  std::remove(file.c_str());
+  const CliRun text = run_cli({"2023-06-21", "--true"});
+  const CliRun json_run = run_cli({"2023-06-21", "--true", "--json"});
+  const CliRun png_run = run_cli({"2023-06-21", "--true", "--png", file}, true);
+  for (const CliRun* run : {&text, &json_run, &png_run}) ASSERT_EQ(run->status, 0) << run->err;
+  EXPECT_NE(text.out.find(utf8(u8" 夏至 2023/ 6/21 23:57:50")), std::string::npos);
+  EXPECT_EQ(text.out.find(utf8(u8" 夏至 2023/ 6/22 00:00:00")), std::string::npos);
+
+  show_in_window({2023, 6, 21});
+  probe_click_box(newvtog_026);
+  ASSERT_EQ(static_cast<int>(newvtog_026->getProperty(WSNvalue())), 1);
+  const auto blocks = blocks_of(text.out);
+  ASSERT_EQ(blocks.size(), 4u);
+  EXPECT_EQ(blocks[1], list_items_utf8(newlist_001));
+  EXPECT_EQ(blocks[2], list_items_utf8(newlist_002));
+  AlmanacView json;
+  std::string error;
+  ASSERT_TRUE(read_almanac_json(json_run.out, json, error)) << error;
+  const auto terms = list_items_utf8(newlist_001);
+  EXPECT_EQ(json.terms, std::vector<std::string>(terms.begin() + 1, terms.end()));
+  std::size_t m = 0;
+  for (int k = 1; k <= 13; ++k) {
+    if (nichiji[0][k][0] == '\0') continue;
+    ASSERT_LT(m, json.months.size());
+    for (int j = 1; j <= 30; ++j) EXPECT_EQ(json.months[m].days[j - 1].marker, day_flag[j][k]) << k << "/" << j;
+    ++m;
+  }
+  const Picture png = read_png_file(file);
+  EXPECT_TRUE(png.rgb == drawing_area_picture().rgb) << "the PNG differs from the window's drawing area";
+  probe_click_box(newvtog_026);
+  std::remove(file.c_str());
+}
+
+// The window program answers --help and --version in the terminal without a
+// display, and without one says so in one line and exits with status 1.
+TEST(WindowProgram, AnswersWithoutADisplay) {
+  const CliRun help = run_program(SORAFUMI_WINDOW_PATH, {"--help"}, true);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char8_t* word : {u8"Usage: sorafumi", u8"Ctrl+PageUp", u8"Shift+PageUp", u8"PageDown", u8"Ctrl+T",
+                              u8"Ctrl+R", u8"真の時刻", u8"sorafumi-cli"})
+    EXPECT_NE(help.out.find(utf8(word)), std::string::npos) << utf8(word);
+  const CliRun version = run_program(SORAFUMI_WINDOW_PATH, {"--version"}, true);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("sorafumi ") + SORAFUMI_EXPECTED_VERSION + "\n");
+
+  struct Case {
+    const char* display;
+    const char* why;
+  };
+  for (const Case& c : {Case{nullptr, "none named"}, Case{":987", "one that cannot be reached"}}) {
+    SCOPED_TRACE(c.why);
+    const CliRun none = run_program(SORAFUMI_WINDOW_PATH, {}, true, c.display);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
+    EXPECT_EQ(none.err.rfind("sorafumi: ", 0), 0u) << none.err;
+  }
 }
 
 TEST(CliOutput, WithoutADateShowsTodayInJapan) {
@@ -253,7 +320,7 @@ TEST(CliOutput, HelpNamesEveryOption) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   for (const char* word : {"DATE", "Y-M-D", "--json", "--png FILE", "--help", "-666 to 2100", "Japan Standard Time",
-                           "--precise", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
+                           "--precise", "--true", "--at LAT,LON", "--ics FILE", "1582-10-05 to 1582-10-14", "Before 1873"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   // Every written form, and the seasonal days' note, in the terminal's UTF-8.
   for (const char8_t* word : {u8"天正10年6月2日 = 1582-06-21 (ユリウス暦)", u8"(推古天皇)12年4月3日", u8"旧暦-525年8月20日",
@@ -697,9 +764,9 @@ TEST(CliToday, IsJapansDateInBothProgramsWhateverTheZone) {
   build_main_window_once();
   const auto saved_clock = date_entry_clock;
   date_entry_clock = [] { return std::time_t{1681833600}; };
-  take_today();
+  const tagCivilDate today = Today_In_Japan();
   date_entry_clock = saved_clock;
-  EXPECT_EQ((std::vector<double>{year_g, month_g, day_g}), (std::vector<double>{2023, 4, 19}));
+  EXPECT_EQ((std::vector<int>{today.year, today.month, today.day}), (std::vector<int>{2023, 4, 19}));
 }
 
 TEST(CliDateText, ReadsSignedYearsAndShortFields) {

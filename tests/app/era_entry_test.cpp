@@ -35,17 +35,17 @@ struct ConversionCase {
   const char* year;  // the fields afterwards
   const char* month;
   const char* day;
-  const char* title;  // the grid's title
-  int month_column;   // the framed cell
+  const char8_t* confirmation;  // in the message line
+  int month_column;             // the framed cell
   int lunar_day;
 };
 
 TEST_F(EraEntryTest, EnterSelectsTheCivilDateAndShowsItAtOnce) {
   const ConversionCase cases[] = {
-      {u8"天正10年6月2日", "1582", " 6", "21", " 1582年和暦表示", 6, 2},
-      {u8"旧暦2023年閏2月29日", "2023", " 4", "19", " 2023年和暦表示", 3, 29},
-      {u8"元禄十五年十二月十四日", "1703", " 1", "30", " 1703年和暦表示", 13, 14},
-      {u8"令和8年1月1日", "2026", " 1", " 1", " 2026年和暦表示", 12, 13},
+      {u8"天正10年6月2日", "1582", " 6", "21", u8"天正10年6月2日 = 1582年6月21日（ユリウス暦）", 6, 2},
+      {u8"旧暦2023年閏2月29日", "2023", " 4", "19", u8"旧暦2023年閏2月29日 = 2023年4月19日（グレゴリオ暦）", 3, 29},
+      {u8"元禄十五年十二月十四日", "1703", " 1", "30", u8"元禄15年12月14日 = 1703年1月30日（グレゴリオ暦）", 13, 14},
+      {u8"令和8年1月1日", "2026", " 1", " 1", u8"令和8年1月1日 = 2026年1月1日（グレゴリオ暦）", 12, 13},
   };
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(utf8(c.text));
@@ -54,11 +54,12 @@ TEST_F(EraEntryTest, EnterSelectsTheCivilDateAndShowsItAtOnce) {
     EXPECT_EQ(probe_shown_text(newvifi_001), c.month);
     EXPECT_EQ(probe_shown_text(newvifi_003), c.day);
     EXPECT_EQ(year_g, std::stod(c.year));
-    EXPECT_EQ(message(), "");
+    // The conversion confirms itself.
+    EXPECT_EQ(message(), utf8(c.confirmation));
     EXPECT_FALSE(framed_red(newvifi_018));
     // Every view shows the new date at once: the lists, the line, the grid.
     EXPECT_EQ(newlist_001->itemText(1).substr(6, 4), c.year);
-    EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", c.title));
+    EXPECT_TRUE(shows_title(Grid_Title_Text().c_str()));
     EXPECT_EQ(ink_count(newvdra_001->image(), day_cell(c.lunar_day, c.month_column), kSelectedDayFrame),
               2 * 72 + 2 * 13 - 4);
   }
@@ -72,12 +73,13 @@ TEST_F(EraEntryTest, AnEraNotInForceIsNoted) {
   EXPECT_EQ(probe_shown_text(newvifi_000), "1573");
   EXPECT_EQ(probe_shown_text(newvifi_001), " 8");
   EXPECT_EQ(probe_shown_text(newvifi_003), "28");
-  EXPECT_EQ(message(), utf8(u8"この日の元号は天正です。"));
+  const std::string noted = utf8(u8"元亀4年8月1日 = 1573年8月28日（ユリウス暦）　この日の元号は天正です。");
+  EXPECT_EQ(message(), noted);
   redraw_area();
-  EXPECT_EQ(message(), utf8(u8"この日の元号は天正です。"));
-  // A conversion without a note clears it.
+  EXPECT_EQ(message(), noted);
+  // A conversion without a note has its confirmation alone.
   enter_era_date(u8"天正10年6月2日");
-  EXPECT_EQ(message(), "");
+  EXPECT_EQ(message(), utf8(u8"天正10年6月2日 = 1582年6月21日（ユリウス暦）"));
 }
 
 struct RefusalCase {
@@ -115,7 +117,7 @@ TEST_F(EraEntryTest, EveryRefusalReachesTheMessageLine) {
   }
   enter_era_date(u8"令和8年12月11日");
   EXPECT_FALSE(framed_red(newvifi_018));
-  EXPECT_EQ(message(), "");
+  EXPECT_EQ(message(), utf8(u8"令和8年12月11日 = 2026年12月11日（グレゴリオ暦）"));
 }
 
 // The field and its button lie in the room the strip keeps for them, the
@@ -127,11 +129,11 @@ TEST_F(EraEntryTest, TheEntryFitsItsRoom) {
   };
   EXPECT_TRUE(inside(probe_geometry(newvifi_018), kEraEntryRoom));
   EXPECT_TRUE(inside(probe_geometry(newvbtn_019), kEraEntryRoom));
-  EXPECT_TRUE(inside(probe_geometry(newvbtn_020), kButtonRoom));
+  EXPECT_TRUE(inside(probe_geometry(newvbtn_020), kAlmanacButton));
   EXPECT_LE(probe_geometry(newvifi_018).x + probe_geometry(newvifi_018).width, probe_geometry(newvbtn_019).x);
   const std::string hint = probe_placeholder(newvifi_018);
-  EXPECT_EQ(hint, utf8(u8"和暦・旧暦の日付（例: 天正10年6月2日）"));
-  EXPECT_LT(probe_text_width(newvifi_018, "和暦・旧暦の日付（例: 天正10年6月2日）"), probe_geometry(newvifi_018).width - 8);
+  EXPECT_EQ(hint, utf8(u8"和暦・旧暦（例: 天正10年6月2日）"));
+  EXPECT_LT(probe_text_width(newvifi_018, "和暦・旧暦（例: 天正10年6月2日）"), probe_geometry(newvifi_018).width - 8);
   for (WSCvbtn* b : {newvbtn_019, newvbtn_020})
     EXPECT_LT(probe_text_width(b, newvbtn_019 == b ? "変換" : "暦要項"), probe_geometry(b).width - 8);
   // The button does what Enter does.

@@ -27,12 +27,16 @@ TEST(FirstRun, FirstDisplayFillsTheFieldsWithToday) {
   EXPECT_EQ(day_g, 9);
   EXPECT_EQ(probe_timer_intervals(), std::vector<int>{1000});
 
-  // Later runs leave the fields to the user.
+  // The title says which date is shown.
+  EXPECT_EQ(probe_shown_text(newwin000), utf8(u8"Sorafumi ― 2026年3月9日（令和8年）"));
+
+  // Later runs leave the fields to the user, and the date with them until
+  // the fields are committed.
   probe_type_into(newvifi_001, "7");
   newvdra_001->redraw();
   probe_process_events();
   EXPECT_EQ(newvifi_001->getProperty(WSNlabelString()).text(), "7");
-  EXPECT_EQ(month_g, 7);
+  EXPECT_EQ(month_g, 3);
   EXPECT_EQ(newvifi_000->getProperty(WSNlabelString()).text(), "2026");
 }
 

@@ -14,8 +14,7 @@ class GridDrawingTest : public ::testing::Test {
   static void SetUpTestSuite() { show_main_window_on_grid_today(); }
 
   static void show(const char8_t* year, const char8_t* month, const char8_t* day) {
-    type_date(year, month, day);
-    redraw_area();
+    commit_date(year, month, day);
   }
 
   static const QImage& area() { return newvdra_001->image(); }
@@ -59,13 +58,13 @@ TEST_F(GridDrawingTest, EachCellIsInkedInTheColourOfItsMarker) {
 
 TEST_F(GridDrawingTest, TitleSystemAndLegendOnTheirLine) {
   show(u8"2023", u8"4", u8"19");
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
-  EXPECT_GT(ink_count(area(), {0, 5, 90, 18}, kInkBlue), 20);
-  EXPECT_EQ(foreign_count(area(), {0, 5, 90, 18}, kInkBlue), 0);
-  EXPECT_TRUE(shows_text(150, 5, 100, "#0000ff", "グレゴリオ暦"));
-  EXPECT_TRUE(shows_text(250, 5, 100, "#00ff00", "● 印　朔日"));
-  EXPECT_TRUE(shows_text(350, 5, 150, "#ff0000", "* 印　二十四節気中"));
-  EXPECT_TRUE(shows_text(500, 5, 100, "#0000ff", "○ 印　満月"));
+  EXPECT_TRUE(shows_title("旧暦2023年（2023年1月22日～2024年2月9日）"));
+  EXPECT_GT(ink_count(area(), {0, 5, 300, 18}, kInkBlue), 20);
+  EXPECT_EQ(foreign_count(area(), {0, 5, 300, 18}, kInkBlue), 0);
+  EXPECT_TRUE(shows_text(310, 5, 100, "#0000ff", "グレゴリオ暦"));
+  EXPECT_TRUE(shows_text(410, 5, 100, "#007a00", "● 印　朔日"));
+  EXPECT_TRUE(shows_text(510, 5, 150, "#cc0000", "* 印　二十四節気中"));
+  EXPECT_TRUE(shows_text(660, 5, 100, "#0000ff", "○ 印　満月"));
   EXPECT_TRUE(shows_text(10, 20, 12, "#0000ff", "日"));
   EXPECT_TRUE(shows_text(40, 20, 72, "#0000ff", "    　 1月"));
   EXPECT_TRUE(shows_text(40 + 72 * 2, 20, 72, "#0000ff", "    閏 2月"));
@@ -81,7 +80,7 @@ TEST_F(GridDrawingTest, BackgroundWhereNothingIsDrawn) {
   // months (right of the twelfth column's marks).
   EXPECT_EQ(marked_count(img, {0, 20 + 13 * 31, 985, 434}), 0);
   EXPECT_EQ(marked_count(img, {10 + 72 * 11 + 108, 20, 985, 434}), 0);
-  EXPECT_EQ(marked_count(img, {222, 0, 250, 20}), 0);  // between the system and the legend
+  EXPECT_EQ(marked_count(img, {385, 0, 410, 20}), 0);  // between the system and the legend
   EXPECT_EQ(img.pixel(0, 0), kGridBackground);
   EXPECT_EQ(img.pixel(984, 433), kGridBackground);
 }
@@ -107,7 +106,7 @@ TEST_F(GridDrawingTest, MarksAtTheEndOfACellShowWhole) {
   EXPECT_GT(ink_count(area(), {x + 90, y, x + 102, y + 13}, kInkRed), 10);  // ●
   EXPECT_GT(marked_count(area(), {x + 102, y, x + 108, y + 13}), 5);         // *
   EXPECT_EQ(foreign_count(area(), {x + 90, y, x + 108, y + 13}, kInkRed), 0);
-  EXPECT_TRUE(shows_text(x + 36, y, 72, "#ff0000", "戊申 4 20●*"));
+  EXPECT_TRUE(shows_text(x + 36, y, 72, "#cc0000", "戊申 4 20●*"));
 }
 
 // The thirteenth column is the last on screen: its widest cell, "●*" on
@@ -140,24 +139,43 @@ TEST_F(GridDrawingTest, ThirteenthColumnOnlyWithAThirteenthLabel) {
   EXPECT_EQ(marked_count(area(), {10 + 72 * 11 + 108, 20, 985, 434}), 0);
 }
 
-TEST_F(GridDrawingTest, CalendarSystemAndTitleFollowTheYear) {
+// The title names the lunar year the grid shows, which is not the civil
+// year of a date in January: 2026-01-01 lies in lunar 2025.
+TEST_F(GridDrawingTest, TitleNamesTheLunarYearShown) {
   struct Case {
     const char8_t* year;
+    const char8_t* month;
     const char* title;
+  };
+  const Case cases[] = {
+      {u8"2026", u8"1", "旧暦2025年（2025年1月29日～2026年2月16日）"},
+      {u8"2026", u8"2", "旧暦2026年（2026年2月17日～2027年2月6日）"},
+      {u8"2024", u8"1", "旧暦2023年（2023年1月22日～2024年2月9日）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(c.year) + "-" + utf8(c.month));
+    show(c.year, c.month, u8"17");
+    EXPECT_TRUE(shows_title(c.title));
+  }
+}
+
+// The calendar system is that of the lunar year's civil days.
+TEST_F(GridDrawingTest, CalendarSystemFollowsTheYear) {
+  struct Case {
+    const char8_t* year;
     const char* system;
   };
   const Case cases[] = {
-      {u8"1582", " 1582年和暦表示", "ユリウス暦"},
-      {u8"1583", " 1583年和暦表示", "グレゴリオ暦"},
-      {u8"-666", " -666年和暦表示", "ユリウス暦"},
-      {u8"5", "    5年和暦表示", "ユリウス暦"},
-      {u8"2050", " 2050年和暦表示", "グレゴリオ暦"},
+      {u8"1582", "ユリウス暦"},
+      {u8"1583", "グレゴリオ暦"},
+      {u8"-666", "ユリウス暦"},
+      {u8"5", "ユリウス暦"},
+      {u8"2050", "グレゴリオ暦"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.year));
     show(c.year, u8"6", u8"1");
-    EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", c.title));
-    EXPECT_TRUE(shows_text(150, 5, 100, "#0000ff", c.system));
+    EXPECT_TRUE(shows_text(310, 5, 100, "#0000ff", c.system));
   }
 }
 
@@ -165,8 +183,8 @@ TEST_F(GridDrawingTest, CalendarSystemAndTitleFollowTheYear) {
 // the grid below it is empty.
 TEST_F(GridDrawingTest, DateBeforeTheFirstMonthDrawsOnlyTheTitleLine) {
   show(u8"-666", u8"1", u8"1");
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " -666年和暦表示"));
-  EXPECT_TRUE(shows_text(250, 5, 100, "#00ff00", "● 印　朔日"));
+  EXPECT_TRUE(shows_title("-666年"));
+  EXPECT_TRUE(shows_text(410, 5, 100, "#007a00", "● 印　朔日"));
   EXPECT_TRUE(shows_text(10, 20, 12, "#0000ff", "日"));
   EXPECT_EQ(marked_count(area(), {24, 20, 985, 434}), 0);
   EXPECT_EQ(marked_count(area(), {0, 33, 985, 434}), 0);

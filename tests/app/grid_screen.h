@@ -19,8 +19,8 @@
 inline const QRgb kGridBackground = qRgb(0xff, 0xff, 0xc8);
 inline const QRgb kInkBlack = qRgb(0, 0, 0);
 inline const QRgb kInkBlue = qRgb(0, 0, 0xff);
-inline const QRgb kInkGreen = qRgb(0, 0xff, 0);
-inline const QRgb kInkRed = qRgb(0xff, 0, 0);
+inline const QRgb kInkGreen = qRgb(0, 0x7a, 0);
+inline const QRgb kInkRed = qRgb(0xcc, 0, 0);
 inline const QRgb kSelectedDayFrame = qRgb(0xff, 0x80, 0);  // drawn over the texts, one pixel wide
 
 struct GridRect {
@@ -146,3 +146,12 @@ inline bool shows_text(long x, long y, int width, const char* colour, const char
   scratch->drawString(x, 5, 100, 20, 1, 0, text, -2);
   return newvdra_001->image().copy(x, y, width, 13) == scratch->image().copy(x, 5, width, 13);
 }
+
+// Types a date into the fields and presses Enter in the year field.
+inline void commit_date(const char8_t* year, const char8_t* month, const char8_t* day) {
+  type_date(year, month, day);
+  probe_press_key(newvifi_000, "Return");
+}
+
+// Whether the grid's title line begins with `title` in blue.
+inline bool shows_title(const char* title) { return shows_text(0, 5, 300, "#0000ff", title); }

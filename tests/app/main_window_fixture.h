@@ -2,6 +2,9 @@
 // platform, with today fixed to 9 March 2026 (noon, local time).
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -27,6 +30,10 @@ struct BuiltFields {
 inline const BuiltFields& build_main_window_once() {
   static BuiltFields built;
   if (!newwin000) {
+    // Settings the window keeps across runs go to a folder of this process,
+    // not the user's: the window starts as on a fresh installation.
+    const std::string config = "/tmp/sorafumi-test-config-" + std::to_string(getpid());
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     date_entry_clock = fixed_today;
     toolkit_ensure_application();
     _font_init_();

@@ -40,10 +40,16 @@ const WidgetCase kWidgets[] = {
     {reinterpret_cast<WSCbase* const*>(&newlist_002), typeid(WSClist), "QListWidget", "newlist_002", 545, 10, 215, 110, nullptr},
     {reinterpret_cast<WSCbase* const*>(&newvlab_000), typeid(WSCvlabel), "QLabel", "newvlab_000", 130, 10, 30, -1, u8"年"},
     // The strip below the drawing area.
-    {reinterpret_cast<WSCbase* const*>(&newvbtn_015), typeid(WSCvbtn), "QPushButton", "newvbtn_015", 10, 572, 64, 28, u8"前日"},
-    {reinterpret_cast<WSCbase* const*>(&newvbtn_016), typeid(WSCvbtn), "QPushButton", "newvbtn_016", 78, 572, 64, 28, u8"今日"},
-    {reinterpret_cast<WSCbase* const*>(&newvbtn_017), typeid(WSCvbtn), "QPushButton", "newvbtn_017", 146, 572, 64, 28, u8"翌日"},
-    {reinterpret_cast<WSCbase* const*>(&newvlab_014), typeid(WSCvlabel), "QLabel", "newvlab_014", 10, 606, 975, 24, u8""},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_021), typeid(WSCvbtn), "QPushButton", "newvbtn_021", 10, 572, 44, 28, u8"前年"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_022), typeid(WSCvbtn), "QPushButton", "newvbtn_022", 57, 572, 44, 28, u8"前月"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_015), typeid(WSCvbtn), "QPushButton", "newvbtn_015", 104, 572, 44, 28, u8"前日"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_016), typeid(WSCvbtn), "QPushButton", "newvbtn_016", 151, 572, 44, 28, u8"今日"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_017), typeid(WSCvbtn), "QPushButton", "newvbtn_017", 198, 572, 44, 28, u8"翌日"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_023), typeid(WSCvbtn), "QPushButton", "newvbtn_023", 245, 572, 44, 28, u8"翌月"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_024), typeid(WSCvbtn), "QPushButton", "newvbtn_024", 292, 572, 44, 28, u8"翌年"},
+    {reinterpret_cast<WSCbase* const*>(&newvtog_026), typeid(WSCvtoggle), "QCheckBox", "newvtog_026", 712, 572, 92, 28, u8"真の時刻"},
+    {reinterpret_cast<WSCbase* const*>(&newvlab_025), typeid(WSCvlabel), "QLabel", "newvlab_025", 10, 606, 250, 24, nullptr},
+    {reinterpret_cast<WSCbase* const*>(&newvlab_014), typeid(WSCvlabel), "QLabel", "newvlab_014", 270, 606, 715, 24, nullptr},
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -53,7 +59,8 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, Window) {
   EXPECT_EQ(typeid(*newwin000), typeid(WSCmainWindow));
-  EXPECT_EQ(probe_shown_text(newwin000), "Sorafumi");
+  // The title names the selected date once the first drawing has selected one.
+  EXPECT_EQ(probe_shown_text(newwin000).rfind("Sorafumi", 0), 0u);
   EXPECT_EQ(newwin000->getProperty(WSNname()).text(), "newwin000");
   const ProbeRect r = probe_geometry(newwin000);
   EXPECT_EQ(r.x, 20);
@@ -127,7 +134,9 @@ TEST_F(MainWindowTest, ProceduresOfTheAreaTheButtonsAndTheFields) {
     EXPECT_EQ(field->procedures()[0]->function(), &wareki);
   }
   const std::pair<WSCbase*, void (*)(WSCbase*)> strip[] = {
-      {newvbtn_015, &go_previous_day}, {newvbtn_016, &go_today}, {newvbtn_017, &go_next_day}};
+      {newvbtn_021, &go_previous_year}, {newvbtn_022, &go_previous_month}, {newvbtn_015, &go_previous_day},
+      {newvbtn_016, &go_today},         {newvbtn_017, &go_next_day},        {newvbtn_023, &go_next_month},
+      {newvbtn_024, &go_next_year}};
   for (const auto& [button, function] : strip) {
     ASSERT_EQ(button->procedures().size(), 1u) << button->name();
     EXPECT_EQ(button->procedures()[0]->function(), function) << button->name();

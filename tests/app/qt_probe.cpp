@@ -56,6 +56,21 @@ void probe_type_into(WSCvifield* field, const std::string& utf8_text) {
 
 void probe_click(WSCvbtn* button) { static_cast<QAbstractButton*>(button->qtWidget())->click(); }
 
+void probe_click_box(WSCvtoggle* box) {
+  QTest::mouseClick(box->qtWidget(), Qt::LeftButton, {}, QPoint(6, box->qtWidget()->height() / 2));
+  probe_process_events();
+}
+
+void probe_click_at(WSCbase* w, int x, int y) {
+  QTest::mouseClick(w->qtWidget(), Qt::LeftButton, {}, QPoint(x, y));
+  probe_process_events();
+}
+
+ProbeRect probe_screen_geometry(const WSCbase* w) {
+  const QRect r = w->qtWidget()->window()->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void probe_process_events() {
   QApplication::sendPostedEvents();
   QApplication::processEvents();

@@ -9,6 +9,7 @@ class WSCbase;
 class WSClist;
 class WSCvbtn;
 class WSCvifield;
+class WSCvtoggle;
 
 struct ProbeRect {
   int x, y, width, height;
@@ -26,6 +27,9 @@ int probe_line_height(const WSCbase* w);
 
 void probe_type_into(WSCvifield* field, const std::string& utf8);  // as a user's typing leaves it
 void probe_click(WSCvbtn* button);
+void probe_click_box(WSCvtoggle* box);                     // as the pointer ticks or clears it
+void probe_click_at(WSCbase* w, int x, int y);             // the left button at a point of the widget
+ProbeRect probe_screen_geometry(const WSCbase* w);          // the window's frame on the screen
 void probe_process_events();
 
 int probe_scroll_value(const WSClist* list);

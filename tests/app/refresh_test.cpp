@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grid_layout.h"
 #include "app/views/shown_views.h"
 #include "app/views/year_view.h"
 #include "calendar/era_labels.h"
@@ -48,12 +49,13 @@ class RefreshTest : public ::testing::Test {
   static bool area_is_blank() { return marked_count(newvdra_001->image(), {0, 0, 985, 434}) == 0; }
 };
 
+constexpr const char* kLunar2023 = "旧暦2023年（2023年1月22日～2024年2月9日）";
+
 // Type 2023, 4, 19 and press "和暦表示": the lists, the line and the grid
-// change at once, and the next run of draw shows the same.
+// change at once, and the timer's next tick leaves them so.
 TEST_F(RefreshTest, OneRequestFromEntryToTheGrid) {
-  type_date(u8"2026", u8"12", u8"11");
-  redraw_area();
-  ASSERT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2026年和暦表示"));
+  commit_date(u8"2026", u8"12", u8"11");
+  ASSERT_TRUE(shows_title("旧暦2026年（2026年2月17日～2027年2月6日）"));
 
   type_date(u8"2023", u8"4", u8"19");
   probe_click(newvbtn_004);
@@ -64,34 +66,29 @@ TEST_F(RefreshTest, OneRequestFromEntryToTheGrid) {
   EXPECT_STREQ(nichiji[1][1], "      庚辰 1 22●");
   EXPECT_STREQ(nichiji[0][13], "　12");
   // The grid follows at once, not at the timer's next tick.
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
+  EXPECT_TRUE(shows_title(kLunar2023));
+  EXPECT_TRUE(shows_text(310, 5, 100, "#0000ff", "グレゴリオ暦"));
   EXPECT_GT(ink_count(newvdra_001->image(), day_cell(1, 1), kInkGreen), 10);
 
-  // The timer's next tick redraws.
   timerHandler(20, newvdra_001);
   probe_process_events();
   expect_views_of(2023, 4, 19);
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
+  EXPECT_TRUE(shows_title(kLunar2023));
   EXPECT_GT(ink_count(newvdra_001->image(), day_cell(1, 1), kInkGreen), 10);
 }
 
-// Year 3000 is refused: the press keeps the year and takes month and day;
-// the next draw starts from today and shows the current year.
-TEST_F(RefreshTest, ButtonWithYear3000KeepsTheYearUntilTheNextDraw) {
-  type_date(u8"2023", u8"4", u8"19");
-  probe_click(newvbtn_004);
+// Year 3000 is refused: the press keeps the whole date shown, and so does
+// every later drawing.
+TEST_F(RefreshTest, ARefusedYearKeepsTheDateShown) {
+  commit_date(u8"2023", u8"4", u8"19");
   type_date(u8"3000", u8"5", u8"10");
   probe_click(newvbtn_004);
-  expect_views_of(2023, 5, 10);
-  EXPECT_STREQ(m_tsuki1, "3");
-  EXPECT_STREQ(m_hi1, "21");
-  EXPECT_STREQ(nichiji[1][1], "      庚辰 1 22●");
-
+  expect_views_of(2023, 4, 19);
+  EXPECT_STREQ(m_hi1, "29");
   redraw_area();
-  expect_views_of(2026, 5, 10);
-  EXPECT_STREQ(nichiji[1][1], "      壬戌 2 17●");
-  EXPECT_STREQ(nichiji[0][13], "");
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2026年和暦表示"));
+  expect_views_of(2023, 4, 19);
+  EXPECT_TRUE(shows_title(kLunar2023));
+  EXPECT_EQ(probe_shown_text(newvifi_000), "3000");
 }
 
 // 2024-01-05 lies in the twelfth month of the lunar year 2023: the lists are
@@ -104,7 +101,8 @@ TEST_F(RefreshTest, BothProceduresRunTheListsThenTheYearView) {
   EXPECT_EQ(Tsuki[0].year, 2023);
   EXPECT_EQ(Sekki24[0].year, 2023);
   expect_views_of(2024, 1, 5);
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2024年和暦表示"));
+  // The grid is lunar 2023's, and its title says so.
+  EXPECT_TRUE(shows_title(kLunar2023));
 
   // The button drew the grid too, so a draw of the same date would redo
   // nothing: forget what the views show, as before the first draw.
@@ -113,48 +111,53 @@ TEST_F(RefreshTest, BothProceduresRunTheListsThenTheYearView) {
   EXPECT_EQ(Tsuki[0].year, 2023);
   EXPECT_EQ(Sekki24[0].year, 2023);
   expect_views_of(2024, 1, 5);
-  // draw ends with the grid, of the lunar year that began 2023-01-22.
   EXPECT_FALSE(area_is_blank());
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2024年和暦表示"));
-  EXPECT_TRUE(shows_text(10 + 36, 33, 72, "#00ff00", "庚辰 1 22●"));
+  EXPECT_TRUE(shows_title(kLunar2023));
+  EXPECT_TRUE(shows_text(10 + 36, 33, 72, "#007a00", "庚辰 1 22●"));
 }
 
-// The timer runs draw every second. An unchanged date leaves the window as it
-// is, but whatever blanked the area or changed the date brings the grid back.
+// The timer ticks every second. An unchanged date leaves the window as it
+// is, but whatever blanked the area brings the grid back.
 TEST_F(RefreshTest, DrawOfAnUnchangedDateKeepsTheWindowAndRedrawsWhatChanged) {
-  type_date(u8"2023", u8"4", u8"19");
-  redraw_area();
-  ASSERT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
+  commit_date(u8"2023", u8"4", u8"19");
   redraw_area();
   expect_views_of(2023, 4, 19);
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
+  EXPECT_TRUE(shows_title(kLunar2023));
 
   Disp_Wareki(newvdra_001);  // blanks the area and fills the grid again
   ASSERT_TRUE(area_is_blank());
   redraw_area();
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 2023年和暦表示"));
+  EXPECT_TRUE(shows_title(kLunar2023));
 
-  type_date(u8"2023", u8"4", u8"20");
+  commit_date(u8"2023", u8"4", u8"20");
   redraw_area();
   expect_views_of(2023, 4, 20);
   EXPECT_STREQ(m_tsuki1, "3");
   EXPECT_STREQ(m_hi1, "1");
 }
 
-// The timer's tick redraws only for a change, and a date typed into the
-// fields is one: the tick takes it up without a press of the button.
-TEST_F(RefreshTest, TimerTickTakesUpATypedDate) {
-  type_date(u8"2023", u8"4", u8"19");
-  redraw_area();
-  timerHandler(20, newvdra_001);
-  probe_process_events();
-  expect_views_of(2023, 4, 19);
-
-  type_date(u8"1582", u8"10", u8"15");
-  timerHandler(20, newvdra_001);
-  probe_process_events();
-  expect_views_of(1582, 10, 15);
-  EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", " 1582年和暦表示"));
+// The days the reform dropped are read as Julian dates: each shows, in the
+// line, the lists, the grid and the title, exactly the day its message names.
+TEST_F(RefreshTest, ADroppedReformDayShowsTheDayItsMessageNames) {
+  struct Case {
+    const char8_t* day;
+    int shown_day;
+  };
+  for (const Case& c : {Case{u8"5", 15}, Case{u8"10", 20}, Case{u8"14", 24}}) {
+    SCOPED_TRACE(utf8(c.day));
+    commit_date(u8"1582", u8"10", c.day);
+    expect_views_of(1582, 10, c.shown_day);
+    EXPECT_EQ(probe_shown_text(newvlab_014), utf8(u8"1582年10月") + utf8(c.day) + utf8(u8"日はないため、1582年10月") +
+                                                 std::to_string(c.shown_day) + utf8(u8"日を表示しています"));
+    EXPECT_EQ(probe_shown_text(newvifi_003), std::to_string(c.shown_day));
+    EXPECT_EQ(probe_shown_text(newwin000).find(utf8(u8"1582年10月") + std::to_string(c.shown_day) + utf8(u8"日")),
+              utf8(u8"Sorafumi ― ").size());
+    tagGridFrame frame{};
+    ASSERT_TRUE(Grid_Selected_Day_Frame(frame));
+    EXPECT_EQ(ink_count(newvdra_001->image(), {frame.x, frame.y, frame.x + 72, frame.y + 13}, kSelectedDayFrame),
+              2 * 72 + 2 * 13 - 4);
+  }
+  EXPECT_TRUE(shows_text(310, 5, 100, "#0000ff", "ユリウス暦"));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* kLunar2023 = "旧暦2023年（2023年1月22日～2024年2月9日）";
+
 std::string field_text(const WSCvifield* field) { return probe_shown_text(field); }
 std::string message() { return probe_shown_text(newvlab_014); }
 bool framed_red(const WSCvifield* field) { return probe_painted_pixels(field, "#ff0000") > 0; }
@@ -34,7 +36,7 @@ class WindowStripTest : public ::testing::Test {
 
   // The grid as drawn shows the year and frames the day's cell.
   static void expect_grid_of(const char* title, int month_column, int lunar_day) {
-    EXPECT_TRUE(shows_text(0, 5, 100, "#0000ff", title));
+    EXPECT_TRUE(shows_title(title));
     const GridRect cell = day_cell(lunar_day, month_column);
     EXPECT_EQ(ink_count(newvdra_001->image(), cell, kSelectedDayFrame), 2 * 72 + 2 * 13 - 4);
   }
@@ -44,13 +46,12 @@ class WindowStripTest : public ::testing::Test {
 TEST_F(WindowStripTest, EnterInAFieldShowsTheDateAtOnce) {
   for (WSCvifield* field : {newvifi_000, newvifi_001, newvifi_003}) {
     SCOPED_TRACE(field->name());
-    type_date(u8"2026", u8"12", u8"11");
-    redraw_area();
+    commit_date(u8"2026", u8"12", u8"11");
     type_date(u8"2023", u8"4", u8"19");
     probe_press_key(field, "Return");
     expect_date(2023, 4, 19);
     EXPECT_STREQ(m_tsuki1, "2");
-    expect_grid_of(" 2023年和暦表示", 3, 29);  // day 29 of the leap second month
+    expect_grid_of(kLunar2023, 3, 29);  // day 29 of the leap second month
   }
 }
 
@@ -92,7 +93,7 @@ TEST_F(WindowStripTest, DayKeysStepOneDay) {
   type_date(u8"2024", u8"1", u8"19");
   probe_press_key(newvifi_000, "PgDown");
   expect_date(2024, 1, 20);
-  expect_grid_of(" 2024年和暦表示", 13, 10);  // the twelfth month of lunar 2023
+  expect_grid_of(kLunar2023, 13, 10);  // the twelfth month of lunar 2023
 }
 
 TEST_F(WindowStripTest, TodayKeyAndButtons) {
@@ -115,9 +116,13 @@ TEST_F(WindowStripTest, TodayKeyAndButtons) {
 
 // Each button's tool tip names the key that presses it.
 TEST_F(WindowStripTest, ToolTipsNameTheKeys) {
+  EXPECT_EQ(probe_tool_tip(newvbtn_021), utf8(u8"1年前の同じ日を表示します（Shift+PageUp）"));
+  EXPECT_EQ(probe_tool_tip(newvbtn_022), utf8(u8"1か月前の同じ日を表示します（Ctrl+PageUp）"));
   EXPECT_EQ(probe_tool_tip(newvbtn_015), utf8(u8"前日を表示します（PageUp）"));
-  EXPECT_EQ(probe_tool_tip(newvbtn_016), utf8(u8"今日を表示します（Ctrl+T）"));
+  EXPECT_EQ(probe_tool_tip(newvbtn_016), utf8(u8"今日を表示し、日付が変わると翌日に進みます（Ctrl+T）"));
   EXPECT_EQ(probe_tool_tip(newvbtn_017), utf8(u8"翌日を表示します（PageDown）"));
+  EXPECT_EQ(probe_tool_tip(newvbtn_023), utf8(u8"1か月後の同じ日を表示します（Ctrl+PageDown）"));
+  EXPECT_EQ(probe_tool_tip(newvbtn_024), utf8(u8"1年後の同じ日を表示します（Shift+PageDown）"));
 }
 
 TEST_F(WindowStripTest, NoStepPastTheAcceptedDays) {
@@ -129,7 +134,7 @@ TEST_F(WindowStripTest, NoStepPastTheAcceptedDays) {
 
   type_date(u8"-666", u8"1", u8"1");
   probe_press_key(newvifi_003, "PgUp");
-  EXPECT_EQ(field_text(newvifi_003), "1");
+  EXPECT_EQ(field_text(newvifi_003), " 1");
   EXPECT_EQ(message(), utf8(u8"-666年1月1日の前日は範囲外です（-666年1月1日から2100年12月31日まで）"));
 
   // The message stays through the timer's redraws until a field changes.
@@ -193,24 +198,30 @@ TEST_F(WindowStripTest, MessagesAndRedFrames) {
   }
 }
 
-// A refused field leaves the selected date as the date entry always has: the
-// button keeps the last value, draw takes today's; the frame stays.
-TEST_F(WindowStripTest, RefusedFieldLeavesTheDateAsBefore) {
-  type_date(u8"2023", u8"4", u8"19");
-  probe_click(newvbtn_004);
+// A refused field keeps the date shown, everywhere and through the timer's
+// redraws; the frame and the reason stay, in red.
+TEST_F(WindowStripTest, RefusedFieldKeepsTheDateShown) {
+  commit_date(u8"2023", u8"4", u8"19");
   type_date(u8"2101", u8"5", u8"10");
   probe_click(newvbtn_004);
-  expect_date(2023, 5, 10);
+  expect_date(2023, 4, 19);
   EXPECT_TRUE(framed_red(newvifi_000));
+  EXPECT_GT(probe_painted_pixels(newvlab_014, "#c00000"), 0);
+  expect_grid_of(kLunar2023, 3, 29);
   redraw_area();
-  expect_date(2026, 5, 10);
+  timerHandler(20, newvdra_001);
+  expect_date(2023, 4, 19);
   EXPECT_TRUE(framed_red(newvifi_000));
+  EXPECT_EQ(message(), utf8(u8"2101年は範囲外です（-666年から2100年まで）"));
+  // A note is not an error: it is not red.
+  commit_date(u8"2023", u8"2", u8"31");
+  EXPECT_NE(message(), "");
+  EXPECT_EQ(probe_painted_pixels(newvlab_014, "#c00000"), 0);
 }
 
 // The frame goes around the selected day's cell and nowhere else.
 TEST_F(WindowStripTest, OnlyTheSelectedDayIsFramed) {
-  type_date(u8"2023", u8"4", u8"19");
-  redraw_area();
+  commit_date(u8"2023", u8"4", u8"19");
   const QImage& image = newvdra_001->image();
   const int framed = ink_count(image, day_cell(29, 3), kSelectedDayFrame);
   EXPECT_EQ(framed, 2 * 72 + 2 * 13 - 4);
@@ -219,8 +230,7 @@ TEST_F(WindowStripTest, OnlyTheSelectedDayIsFramed) {
   EXPECT_GT(ink_count(image, day_cell(29, 3), kInkBlack), 10);
 
   // No cell, no frame: a date before the month table has an empty grid.
-  type_date(u8"-666", u8"1", u8"1");
-  redraw_area();
+  commit_date(u8"-666", u8"1", u8"1");
   EXPECT_EQ(ink_count(newvdra_001->image(), {0, 0, 985, 434}, kSelectedDayFrame), 0);
 }
 
@@ -230,26 +240,30 @@ TEST_F(WindowStripTest, TheWindowHasAFixedSize) {
   EXPECT_EQ(hints.y, 640);
   EXPECT_EQ(hints.width, 995);
   EXPECT_EQ(hints.height, 640);
-  // The strip lies below the drawing area, inside the window, and leaves its
-  // room for the widgets still to come free.
-  auto overlaps = [](const ProbeRect& r, const tagStripRect& room) {
-    return r.x < room.x + room.width && room.x < r.x + r.width && r.y < room.y + room.height &&
-           room.y < r.y + r.height;
+  // The strip lies below the drawing area, inside the window; no two of its
+  // widgets overlap, and the right end of its first row stays free.
+  auto overlaps = [](const ProbeRect& a, const ProbeRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
-  for (WSCbase* w : std::initializer_list<WSCbase*>{newvbtn_015, newvbtn_016, newvbtn_017, newvlab_014}) {
-    const ProbeRect r = probe_geometry(w);
-    EXPECT_GE(r.y, 130 + 434) << w->name();
-    EXPECT_LE(r.y + r.height, 640) << w->name();
-    EXPECT_LE(r.x + r.width, 995 - 10) << w->name();
-    EXPECT_FALSE(overlaps(r, kEraEntryRoom)) << w->name();
-    EXPECT_FALSE(overlaps(r, kButtonRoom)) << w->name();
+  const std::vector<WSCbase*> strip = {newvbtn_021, newvbtn_022, newvbtn_015, newvbtn_016, newvbtn_017,
+                                       newvbtn_023, newvbtn_024, newvifi_018, newvbtn_019, newvbtn_020,
+                                       newvtog_026, newvlab_025, newvlab_014};
+  for (std::size_t i = 0; i < strip.size(); ++i) {
+    const ProbeRect r = probe_geometry(strip[i]);
+    EXPECT_GE(r.y, 130 + 434) << strip[i]->name();
+    EXPECT_LE(r.y + r.height, 640) << strip[i]->name();
+    EXPECT_LE(r.x + r.width, 995 - 10) << strip[i]->name();
+    if (r.y < kStripLineY) {
+      EXPECT_LE(r.x + r.width, kStripFreeX) << strip[i]->name();
+    }
+    for (std::size_t j = i + 1; j < strip.size(); ++j)
+      EXPECT_FALSE(overlaps(r, probe_geometry(strip[j]))) << strip[i]->name() << " " << strip[j]->name();
   }
 }
 
 // A line the reader clicked stays highlighted while the timer refills the list.
 TEST_F(WindowStripTest, AHighlightedLineSurvivesRedraws) {
-  type_date(u8"2023", u8"4", u8"19");
-  redraw_area();
+  commit_date(u8"2023", u8"4", u8"19");
   probe_click_line(newlist_002, 3);
   ASSERT_EQ(probe_highlighted_lines(newlist_002), std::vector<int>{3});
   redraw_area();
@@ -276,8 +290,7 @@ TEST_F(WindowStripTest, ContextMenusAreJapanese) {
 TEST_F(WindowStripTest, TheYearViewLineFitsItsListForEveryEra) {
   for (const char8_t* year : {u8"-666", u8"-600", u8"300", u8"506", u8"507", u8"1221", u8"2023", u8"2050"}) {
     SCOPED_TRACE(utf8(year));
-    type_date(year, u8"12", u8"31");
-    redraw_area();
+    commit_date(year, u8"12", u8"31");
     EXPECT_EQ(probe_horizontal_scroll_maximum(newlist_000), 0);
   }
 }

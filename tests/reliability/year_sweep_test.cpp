@@ -94,10 +94,15 @@ std::int32_t marker_of_text(const char* text) {
 }
 
 // Every text the drawing of the grid draws: printable, and whole within the
-// 20-byte buffer it is formatted in (a cut kanji would show as garbage).
+// buffer or box it is formatted in (a cut kanji would show as garbage).
 ::testing::AssertionResult drawn_texts_are_sound() {
   for (const tagGridText& t : Grid_Layout()) {
-    if (auto ok = Fits_And_Prints(t.text, kCellBytes + 1); !ok)
+    // The title line's texts are formatted on their own and must fit their
+    // boxes, six pixels a byte; the grid's texts fit its cells' buffers.
+    const bool title_line = t.y == 5;
+    if (title_line && t.text.size() * 6 > t.width)
+      return ::testing::AssertionFailure() << "[" << t.text << "] is wider than its box of " << t.width;
+    if (auto ok = Fits_And_Prints(t.text, title_line ? t.width / 6 + 1 : kCellBytes + 1); !ok)
       return ::testing::AssertionFailure() << "drawn at (" << t.x << ", " << t.y << "): " << ok.message();
   }
   return ::testing::AssertionSuccess();

@@ -1,0 +1,18 @@
+// Texts that say which date the window shows: the window's title and the
+// strip's line with the selected day's national holiday and 雑節.
+#pragma once
+
+#include <string>
+
+#include "calendar/day_number.h"
+
+// 「Sorafumi — 2026年12月13日（令和8年）」: the civil date and the era (or
+// reign) year that names it; a date no table names has the civil date alone.
+std::string Window_Title_Text(const tagCivilDate& date);
+
+// 「祝日 春分の日」, 「雑節 節分」, both joined by 「・」; empty when the day has
+// neither or the ephemeris failed.
+std::string Day_Names_Text(const tagCivilDate& date);
+
+// Writes both for the selected date into the main window.
+void Show_Selected_Date_Texts();

@@ -1,0 +1,18 @@
+#include "app/grid_click.h"
+
+#include "app/date_ranges.h"
+#include "app/date_selection.h"
+#include "app/entry_feedback.h"
+#include "app/grid_layout.h"
+#include "app/selected_date.h"
+#include "app/views/calendar_choice.h"
+
+void select_grid_day(WSCvdrawingArea* area, long x, long y) {
+  const tagGridCell cell = Grid_Cell_At(Year_Grid_Shown(), x, y);
+  tagCivilDate date{};
+  if (cell.row == 0 || !Grid_Cell_Civil_Date(year_g, month_g, day_g, cell, date, Window_Calendar_Options())) return;
+  // The grid of the last lunar year runs, past the last day the fields take.
+  if (date.year < kYearRange.low || date.year > kYearRange.high) return;
+  Select_Date(date, area, false);
+  Show_Note("");
+}
