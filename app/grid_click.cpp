@@ -1,5 +1,6 @@
 #include "app/grid_click.h"
 
+#include "app/adapters/grid_records.h"
 #include "app/date_ranges.h"
 #include "app/date_selection.h"
 #include "app/entry_feedback.h"

@@ -6,7 +6,7 @@
 #include "app/toolkit/settings.h"
 #include "app/views/calendar_choice.h"
 
-WSCvbtn* newvbtn_021 = nullptr;
+WSCvbtn* newvbtn_030 = nullptr;
 
 namespace {
 
@@ -46,7 +46,7 @@ Leap2033 next_of(Leap2033 reading) {
 
 void Show_Leap_2033_Reading(Leap2033 reading) {
   Set_Window_Calendar_Options({reading});
-  if (newvbtn_021 != nullptr) newvbtn_021->setPropertyV(WSNlabelString(), label_of(reading));
+  if (newvbtn_030 != nullptr) newvbtn_030->setPropertyV(WSNlabelString(), label_of(reading));
 }
 
 void next_leap_2033_reading(WSCbase* w) {
@@ -57,19 +57,19 @@ void next_leap_2033_reading(WSCbase* w) {
 }
 
 void Make_Leap_2033_Selector(WSCbase* parent) {
-  newvbtn_021 = new WSCvbtn(parent, "newvbtn_021");
-  newvbtn_021->initialize();
-  newvbtn_021->setPropertyV(WSNname(), "newvbtn_021");
-  newvbtn_021->setPropertyV(WSNtoolTip(),
+  newvbtn_030 = new WSCvbtn(parent, "newvbtn_030");
+  newvbtn_030->initialize();
+  newvbtn_030->setPropertyV(WSNname(), "newvbtn_030");
+  newvbtn_030->setPropertyV(WSNtoolTip(),
                             "2033〜34年の閏月の置き方：閏7月（暦表どおり）・閏11月・2034年閏1月。押すと切り替わります");
-  newvbtn_021->setPropertyV(WSNx(), kX);
-  newvbtn_021->setPropertyV(WSNy(), kY);
-  newvbtn_021->setPropertyV(WSNwidth(), kWidth);
-  newvbtn_021->setPropertyV(WSNheight(), kHeight);
-  newvbtn_021->setPropertyV(WSNvis(), uchar{1});
+  newvbtn_030->setPropertyV(WSNx(), kX);
+  newvbtn_030->setPropertyV(WSNy(), kY);
+  newvbtn_030->setPropertyV(WSNwidth(), kWidth);
+  newvbtn_030->setPropertyV(WSNheight(), kHeight);
+  newvbtn_030->setPropertyV(WSNvis(), uchar{1});
   auto* procedure = new WSCprocedure("new_ep", WSEV_ACTIVATE);
   procedure->setFunction(next_leap_2033_reading, "next_leap_2033_reading");
-  newvbtn_021->attachProcedure(procedure);
+  newvbtn_030->attachProcedure(procedure);
   const std::string stored = toolkit_setting(kSettingKey, "7");
   Show_Leap_2033_Reading(Leap_2033_From_Text(stored).value_or(Leap2033::kSeventh));
 }

@@ -7,7 +7,7 @@
 #include "app/toolkit/toolkit.h"
 #include "calendar/calendar_options.h"
 
-extern WSCvbtn* newvbtn_021;
+extern WSCvbtn* newvbtn_030;
 
 // Builds the button in the strip of `parent` and takes up the remembered
 // reading (the table's, 閏7月, when none is remembered or it is not one of

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/adapters/grid_records.h"
 #include "app/toolkit/settings.h"
 #include "calendar/grid_cell.h"
 #include "calendar/year_grid.h"

@@ -303,7 +303,7 @@ namespace {
 // each press: the line, the grid and the conversion follow, and the choice is
 // remembered for the next run.
 TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
-  const ProbeRect r = probe_geometry(newvbtn_021);
+  const ProbeRect r = probe_geometry(newvbtn_030);
   const ProbeRect almanac = probe_geometry(newvbtn_020);
   EXPECT_GE(r.x, almanac.x + almanac.width);
   EXPECT_LE(r.x + r.width, 995);
@@ -325,8 +325,8 @@ TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.setting);
-    probe_click(newvbtn_021);
-    EXPECT_EQ(probe_shown_text(newvbtn_021), utf8(s.label));
+    probe_click(newvbtn_030);
+    EXPECT_EQ(probe_shown_text(newvbtn_030), utf8(s.label));
     EXPECT_EQ(toolkit_setting("leap_2033", ""), s.setting);
     EXPECT_EQ(Window_Calendar_Options().leap_2033, Leap_2033_From_Text(s.setting));
     EXPECT_STREQ(m_uruu1, s.leap_mark);
