@@ -347,7 +347,8 @@ TEST(CliPng, WithoutAUsableDisplayOneLine) {
   EXPECT_EQ(ended.status, 1);
   EXPECT_EQ(ended.out, "");
   EXPECT_TRUE(one_line(ended.err));
-  EXPECT_NE(ended.err.find("cannot draw the PNG image: Qt could not start"), std::string::npos) << ended.err;
+  EXPECT_NE(ended.err.find("cannot draw the PNG image: "), std::string::npos) << ended.err;
+  EXPECT_NE(ended.err.find("display"), std::string::npos) << ended.err;
   EXPECT_TRUE(entries(folder).empty());
 }
 

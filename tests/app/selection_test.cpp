@@ -83,14 +83,14 @@ TEST_F(SelectionTest, MonthAndYearSteps) {
 }
 
 TEST_F(SelectionTest, NoStepPastTheAcceptedDays) {
-  commit_date(u8"2050", u8"12", u8"15");
+  commit_date(u8"2100", u8"12", u8"15");
   probe_press_key(newvifi_003, "Ctrl+PgDown");
-  expect_date(2050, 12, 15);
-  EXPECT_EQ(message(), utf8(u8"2050年12月15日の翌月は範囲外です（-666年1月1日から2050年12月31日まで）"));
+  expect_date(2100, 12, 15);
+  EXPECT_EQ(message(), utf8(u8"2100年12月15日の翌月は範囲外です（-666年1月1日から2100年12月31日まで）"));
   commit_date(u8"-666", u8"3", u8"1");
   probe_press_key(newvifi_003, "Shift+PgUp");
   expect_date(-666, 3, 1);
-  EXPECT_EQ(message(), utf8(u8"-666年3月1日の前年は範囲外です（-666年1月1日から2050年12月31日まで）"));
+  EXPECT_EQ(message(), utf8(u8"-666年3月1日の前年は範囲外です（-666年1月1日から2100年12月31日まで）"));
   // A refused field stops the step before it starts.
   type_date(u8"2023", u8"13", u8"1");
   probe_press_key(newvifi_003, "Ctrl+PgDown");
@@ -136,7 +136,7 @@ TEST_F(SelectionTest, TheTitleNamesTheSelectedDate) {
   probe_press_key(newvifi_003, "PgUp");
   EXPECT_EQ(probe_shown_text(newwin000), utf8(u8"Sorafumi ― 1989年1月7日（昭和64年）"));
   // A refused field leaves the title as it was.
-  type_date(u8"2051", u8"1", u8"1");
+  type_date(u8"2101", u8"1", u8"1");
   probe_press_key(newvifi_003, "Return");
   EXPECT_EQ(probe_shown_text(newwin000), utf8(u8"Sorafumi ― 1989年1月7日（昭和64年）"));
 }
