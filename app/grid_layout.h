@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/grid_cell.h"
+#include "calendar/grid_title.h"
 #include "calendar/year_grid.h"
 
 struct tagGridText {
@@ -18,13 +19,6 @@ struct tagGridText {
 
 inline constexpr unsigned long kGridBoxHeight = 20;
 
-// The title: the lunar year the grid of the date shows, with its civil days
-// in brackets, e.g. "旧暦2025年（2025年1月29日～2026年2月16日）"; a date
-// with no lunar month has only its civil year, e.g. "-666年".
-std::string Grid_Title_Text(double year, double month, double day, const tagCalendarOptions& options = {});
-// The calendar system of the grid's civil dates, drawn beside the title:
-// "グレゴリオ暦" for a lunar year after 1582, else "ユリウス暦".
-const char* Grid_Calendar_Text(double year, double month, double day, const tagCalendarOptions& options = {});
 
 // The frame around the selected day's cell: the visible part of the cell
 // (after its six blanks), one line high, in kGridFrameColour.

@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "calendar/almanac.h"
+#include "calendar/grid_title.h"
 #include "lib/civil_check.h"
 #include "lib/core_lock.h"
 #include "lib/utf8_names.h"
@@ -31,10 +30,8 @@ Result<AlmanacTexts> almanac_texts(const Date& date) {
   AlmanacTexts texts;
   texts.line = detail::utf8(a.line.text);
   // The grid's heading as the window writes it above the grid.
-  char title[64];
-  std::snprintf(title, sizeof title, " %4d年和暦表示", date.year);
-  texts.grid_title = title;
-  texts.grid_calendar = date.year > 1582 ? "グレゴリオ暦" : "ユリウス暦";
+  texts.grid_title = detail::utf8(Grid_Title_Text(date.year, date.month, date.day));
+  texts.grid_calendar = detail::utf8(Grid_Calendar_Text(date.year, date.month, date.day));
   texts.months = grid_months(*a.grid);
   return texts;
 }

@@ -1,5 +1,4 @@
-#include <cctype>
-
+#include "calendar/civil_date_text.h"
 #include "calendar/date_text.h"
 #include "calendar/date_text_messages.h"
 #include "lib/civil_check.h"
@@ -12,33 +11,12 @@ namespace sorafumi {
 
 namespace {
 
-// Between 1 and max_digits decimal digits at text[pos].
-bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits, int& value) {
-  const std::size_t start = pos;
-  value = 0;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-    if (pos - start == max_digits) return false;
-    value = value * 10 + (text[pos++] - '0');
-  }
-  return pos > start;
-}
-
-// "Y-M-D": a year of 1 to 4 digits with an optional sign, then a month and a
-// day of 1 or 2 digits.
+// "Y-M-D" as the command line reads it: blanks around it, full-width digits
+// and signs and U+2212 taken.
 std::optional<Date> civil_text(std::string_view text) {
-  std::size_t pos = 0;
-  int sign = 1;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    sign = text[0] == '-' ? -1 : 1;
-    ++pos;
-  }
-  Date date;
-  const auto dash = [&] { return pos < text.size() && text[pos++] == '-'; };
-  if (!read_number(text, pos, 4, date.year) || !dash() || !read_number(text, pos, 2, date.month) || !dash() ||
-      !read_number(text, pos, 2, date.day) || pos != text.size())
-    return std::nullopt;
-  date.year *= sign;
-  return date;
+  const std::optional<tagCivilDate> civil = Read_Civil_Date_Text(std::string(text));
+  if (!civil) return std::nullopt;
+  return Date{civil->year, civil->month, civil->day};
 }
 
 bool is_ascii(std::string_view text) {

@@ -72,6 +72,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
   if (read.conversion) out["converted_from"] = text(written);
   if (read.note) out["note"] = text(*read.note);
   out["line"] = text(shown.line);
+  out["leap_2033"] = 7;  // the library answers in the default reading of 2033
   out["terms"] = year["terms"];
   out["phases"] = year["phases"];
   out["grid"] = grid(shown);

@@ -18,10 +18,13 @@ def run_cli(cli, args, stdin=b""):
 
 
 def cli_json(cli, date_text):
-    """The whole object `sorafumi-cli --json DATE` prints."""
+    """The whole object `sorafumi-cli --json DATE` prints, less "ephemeris":
+    the module does not say which theory of the sky served."""
     status, out, err = run_cli(cli, ["--json", date_text])
     assert status == 0, err
-    return json.loads(out)
+    answer = json.loads(out)
+    assert answer.pop("ephemeris") in ("files", "moshier")
+    return answer
 
 
 def cli_error(cli, date_text):

@@ -19,7 +19,7 @@ DAY_TEXTS = [
     "-666-01-01",            # before it: no lunar date, no 六曜
     "0-03-01",               # 1 BC
     "660-07-01",             # a year without an era (an emperor's reign)
-    "2050-12-31",            # the last day
+    "2100-12-31",            # the last day
     "天正10年6月2日",         # an era date of the old calendar
     "旧暦2023年閏2月29日",     # an old-calendar date by its lunar year
     "推古天皇12年4月3日",      # an emperor's year
@@ -70,8 +70,8 @@ def test_day_answers_are_plain_values():
 
 
 @pytest.mark.parametrize("text", [
-    "2023-02-29", "1582-10-10", "2051-01-01", "-667-12-31", "2023-13-01", "abc", "2023/04/19",
-    " 2023-04-19", "元亀5年1月1日", "明治5年12月3日", "旧暦2023年閏3月1日", "朝日10年1月1日",
+    "2023-02-29", "1582-10-10", "2101-01-01", "-667-12-31", "2023-13-01", "abc", "2023/04/19",
+    "2023-04-19x", "元亀5年1月1日", "明治5年12月3日", "旧暦2023年閏3月1日", "朝日10年1月1日",
 ])
 def test_a_text_without_a_day_raises_the_command_lines_message(cli, text):
     with pytest.raises(ValueError) as refused:
@@ -81,8 +81,8 @@ def test_a_text_without_a_day_raises_the_command_lines_message(cli, text):
 
 def test_a_python_date_outside_the_almanac_raises_value_error(cli):
     with pytest.raises(ValueError) as refused:
-        sorafumi.day(datetime.date(2051, 1, 1))
-    assert str(refused.value) == cli_error(cli, "2051-01-01")
+        sorafumi.day(datetime.date(2101, 1, 1))
+    assert str(refused.value) == cli_error(cli, "2101-01-01")
 
 
 @pytest.mark.parametrize("value", [20230419, None, b"2023-04-19", 2023.0, ["2023-04-19"]])

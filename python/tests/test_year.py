@@ -5,7 +5,7 @@ import sorafumi
 from conftest import cli_error, cli_json
 
 
-@pytest.mark.parametrize("year", [-666, -1, 1582, 1873, 1948, 2023, 2050])
+@pytest.mark.parametrize("year", [-666, -1, 1582, 1873, 1948, 2023, 2100])
 def test_year_is_the_command_lines_year(cli, year):
     expected = cli_json(cli, f"{year}-07-01")
     assert sorafumi.year(year) == {
@@ -17,7 +17,7 @@ def test_year_is_the_command_lines_year(cli, year):
     }
 
 
-@pytest.mark.parametrize("year", [-667, 2051])
+@pytest.mark.parametrize("year", [-667, 2101])
 def test_a_year_outside_the_almanac_raises_the_command_lines_message(cli, year):
     with pytest.raises(ValueError) as refused:
         sorafumi.year(year)
@@ -27,7 +27,7 @@ def test_a_year_outside_the_almanac_raises_the_command_lines_message(cli, year):
 def test_a_year_beyond_any_integer_of_the_library_is_named_as_given():
     with pytest.raises(ValueError) as refused:
         sorafumi.year(-10**30)
-    assert str(refused.value) == f"year {-10**30} is out of range: the accepted years are -666 to 2050"
+    assert str(refused.value) == f"year {-10**30} is out of range: the accepted years are -666 to 2100"
 
 
 @pytest.mark.parametrize("value", ["2023", 2023.0, None, True])

@@ -166,7 +166,7 @@ TEST(LibraryReadDate, TextsWithoutADayAreRefusedWithTheirReason) {
     ErrorCode code;
   } refused[] = {
       {"", ErrorCode::malformed},          {"not a date", ErrorCode::malformed},
-      {"2023-4-19 ", ErrorCode::malformed}, {"2023-02-29", ErrorCode::no_such_day},
+      {"2023-4-19x", ErrorCode::malformed}, {"2023-02-29", ErrorCode::no_such_day},
       {"2101-01-01", ErrorCode::out_of_range}, {"元亀5年1月1日", ErrorCode::refused},
       {"明治5年12月3日", ErrorCode::no_such_day}, {"旧暦2023年閏3月1日", ErrorCode::no_such_day},
       {"旧暦2102年1月1日", ErrorCode::out_of_range}, {"朝日10年1月1日", ErrorCode::refused},
