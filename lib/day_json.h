@@ -5,13 +5,11 @@
 #include <string>
 
 #include "lib/day_view.h"
+#include "text/json_text.h"
 
 namespace sorafumi::detail {
 
 void append_day_json(std::string& out, const DayView& day);
-
-// A JSON string literal of UTF-8 text, appended.
-void append_json_string(std::string& out, std::string_view utf8);
 
 // A whole number in decimal, appended.
 void append_int(std::string& out, long long value);

@@ -1,12 +1,15 @@
 #include "text/json_text.h"
 
-#include <cstdio>
-
-std::string json_string(const std::string& utf8) {
-  std::string out = "\"";
-  for (const char c : utf8) {
-    const auto b = static_cast<unsigned char>(c);
-    switch (c) {
+void append_json_string(std::string& out, std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  std::size_t plain = 0;  // start of the run not yet copied
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 0x20 && b != '"' && b != '\\') continue;
+    out.append(utf8.data() + plain, i - plain);
+    plain = i + 1;
+    switch (b) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
@@ -15,14 +18,18 @@ std::string json_string(const std::string& utf8) {
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       default:
-        if (b < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
-          out += escaped;
-        } else {
-          out += c;
-        }
+        out += "\\u00";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
     }
   }
-  return out + "\"";
+  out.append(utf8.data() + plain, utf8.size() - plain);
+  out += '"';
+}
+
+std::string json_string(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size() + 2);
+  append_json_string(out, utf8);
+  return out;
 }

@@ -66,8 +66,8 @@ bool all_ascii(std::string_view text) {
 }
 
 void append_json_text(std::string& out, std::string_view text) {
-  if (all_ascii(text)) sorafumi::detail::append_json_string(out, text);
-  else sorafumi::detail::append_json_string(out, well_formed(text));
+  if (all_ascii(text)) append_json_string(out, text);
+  else append_json_string(out, well_formed(text));
 }
 
 // A TSV field: well-formed UTF-8 with every control byte (a tab among them)
