@@ -28,8 +28,9 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 step "lintian $(basename "$python_deb")"
 lintian --fail-on error,warning --tag-display-limit 0 "$python_deb" || fail "lintian found errors or warnings in python3-sorafumi"
 
+# Takes the exit status to leave with (the script's own by default).
 purge() {
-  local status=$?
+  local status=${1:-$?}
   step "purging python3-sorafumi"
   "${sudo_cmd[@]}" apt-get purge -y -qq python3-sorafumi >/dev/null 2>&1 || true
   if dpkg-query -W -f='${Status}' python3-sorafumi 2>/dev/null | grep -q 'install ok installed'; then
@@ -47,7 +48,8 @@ dpkg --verify python3-sorafumi || fail "python3-sorafumi's files differ from the
 
 # Away from the checkout, with nothing on PYTHONPATH: only the installed module can answer.
 workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"; purge' EXIT
+# The status is taken before the folder goes, so that a failure stays one.
+trap 'status=$?; rm -rf "$workdir"; purge "$status"' EXIT
 cd "$workdir"
 unset PYTHONPATH
 
@@ -68,7 +70,8 @@ with open("cli-batch.jsonl", encoding="utf-8") as f:
     batch = [json.loads(line) for line in f]
 
 assert sorafumi.day("2023-04-19") == {"date": cli["date"], "day": cli["day"]}, "day"
-assert sorafumi.day("2023-04-19", full=True) == cli, "day(full=True)"
+# The module does not say which theory of the sky served: the rest is the CLI's.
+assert sorafumi.day("2023-04-19", full=True) == {k: v for k, v in cli.items() if k != "ephemeris"}, "day(full=True)"
 assert sorafumi.convert("天正10年6月2日") == batch[1], "convert"
 assert sorafumi.convert_many(["2023-04-19", "天正10年6月2日", "2023-02-29"]) == batch, "convert_many"
 year = sorafumi.year(2023)
