@@ -41,9 +41,9 @@ std::optional<Error> civil_refusal(const Date& date) {
 
 }  // namespace detail
 
-std::optional<Error> detail::day_view(const Date& date, DayView& view) {
+std::optional<Error> detail::day_view(const Date& date, DayView& view, const tagCalendarOptions& options) {
   if (std::optional<Error> refusal = civil_refusal(date)) return refusal;
-  const tagDayAnswer a = Day_Answer(sorafumi::day_number(date));
+  const tagDayAnswer a = Day_Answer(sorafumi::day_number(date), options);
   const NameTables& names = name_tables();
   if (a.kyuureki.index >= 0) {
     view.lunar = LunarDate{a.lunar_year, a.lunar_month, a.leap, a.lunar_day};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/calendar_options.h"
 #include "sorafumi/day.h"
 
 namespace sorafumi::detail {
@@ -27,7 +28,8 @@ struct DayView {
 
 // The view of a civil date, or why there is none (a date out of range, a day
 // the calendar lacks, a failing ephemeris).
-std::optional<Error> day_view(const Date& date, DayView& view);
+// In the reading of 2033 that `options` choose.
+std::optional<Error> day_view(const Date& date, DayView& view, const tagCalendarOptions& options = {});
 
 // The view's answer with its own strings.
 DayAnswer answer_of(const Date& date, const DayView& view);

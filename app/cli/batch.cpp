@@ -102,7 +102,7 @@ struct LineAnswer {
 };
 
 // What the single-date form makes of the text.
-LineAnswer answer_line(std::string_view line, std::time_t now) {
+LineAnswer answer_line(std::string_view line, std::time_t now, const tagCalendarOptions& options) {
   LineAnswer answer;
   if (line.empty()) {
     answer.error = "empty line: expected a date";
@@ -111,13 +111,15 @@ LineAnswer answer_line(std::string_view line, std::time_t now) {
   CliRequest request;
   request.date_text = std::string(line);
   request.date = parse_cli_date(request.date_text);
+  request.options = options;
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) {
     answer.error = choice.error;
     return answer;
   }
   answer.date = choice.date;
-  if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day))
+  if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
+                                                       options))
     answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
   return answer;
 }
@@ -184,7 +186,7 @@ bool write_all(std::FILE* out, const std::string& text) {
 
 }  // namespace
 
-int run_batch(int in, std::FILE* out, bool tsv, std::time_t now) {
+int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalendarOptions& options) {
   std::string output;
   output.reserve(kFlushSize * 2);
   if (tsv) output += kTsvHeader;
@@ -195,7 +197,7 @@ int run_batch(int in, std::FILE* out, bool tsv, std::time_t now) {
     if (first_line && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
     first_line = false;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const LineAnswer a = answer_line(line, now);
+    const LineAnswer a = answer_line(line, now, options);
     if (!a.error.empty()) refused = true;
     if (tsv) append_tsv_line(output, line, a);
     else append_json_line(output, line, a);

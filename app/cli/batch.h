@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "calendar/calendar_options.h"
+
 // Exit status of a batch: every line converted, some line refused, or the
 // output could not be written or the input read (the batch stops there).
 inline constexpr int kBatchAllConverted = 0;
@@ -22,4 +24,4 @@ inline constexpr int kBatchSomeRefused = 2;
 // Reads `in` (a file descriptor) to its end and writes to `out`; `now`
 // stands in for a date that needs one (none does today: an empty line is
 // refused, not read as today).
-int run_batch(int in, std::FILE* out, bool tsv, std::time_t now);
+int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalendarOptions& options = {});

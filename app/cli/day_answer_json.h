@@ -8,4 +8,4 @@
 
 // The object's text (one line) into `json`; the one-line error of a failing
 // ephemeris, empty when all went well.
-std::string day_answer_json(const CliDate& date, std::string& json);
+std::string day_answer_json(const CliDate& date, std::string& json, const tagCalendarOptions& options = {});

@@ -171,3 +171,26 @@ def test_lines_across_the_reads_of_a_long_input_are_whole(cli):
     assert status == 0
     assert len(got) == len(lines)
     assert all(json.loads(line)["input"] == expected for line, expected in zip(got, lines))
+
+
+# The reading of 2033 chosen for the batch is the one its lines are read and
+# answered in, as for a single date.
+@pytest.mark.parametrize("reading", ["7", "11", "1"])
+def test_the_reading_of_2033_holds_for_every_line(cli, reading):
+    lines = ["2033-12-22", "2034-01-25", "旧暦2033年閏11月1日"]
+    status, out, err = batch(cli, "\n".join(lines).encode() + b"\n", "--leap-2033", reading)
+    got = answers(out)
+    for line, answer in zip(lines, got):
+        status_1, out_1, _ = run(cli, ["--json", "--leap-2033", reading, line])
+        if status_1 == 0:
+            single_answer = json.loads(out_1)
+            assert answer == {"input": line, "date": single_answer["date"], "day": single_answer["day"]}, line
+        else:
+            assert "error" in answer, line
+    leap_eleventh = got[2]
+    if reading == "11":
+        assert leap_eleventh["date"] == "2033-12-22" and leap_eleventh["day"]["leap"] is True
+        assert leap_eleventh["day"]["lunar_month"] == 11
+    else:
+        assert "error" in leap_eleventh
+    assert status == (0 if reading == "11" else 2), err
