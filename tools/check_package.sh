@@ -111,7 +111,10 @@ for f in /usr/lib/$multiarch/libsorafumi.so.1 /usr/lib/$multiarch/libsorafumi.so
          /usr/share/doc/libsorafumi1/copyright /usr/share/doc/libsorafumi-dev/copyright; do
   [ -e "$f" ] || fail "$f is missing"
 done
-ldconfig -p | grep -q "libsorafumi.so.1 " || fail "ldconfig does not know libsorafumi.so.1"
+# The whole list first: grep -q would stop reading early, and under pipefail
+# the writer's SIGPIPE would fail the check now and then.
+ldconfig_list=$(ldconfig -p)
+grep -q "libsorafumi.so.1 " <<<"$ldconfig_list" || fail "ldconfig does not know libsorafumi.so.1"
 [ "$(objdump -p /usr/lib/$multiarch/libsorafumi.so.1 | awk '/SONAME/ {print $2}')" = libsorafumi.so.1 ] ||
   fail "the library's SONAME is not libsorafumi.so.1"
 
