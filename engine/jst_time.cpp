@@ -28,25 +28,25 @@ std::int32_t Jst_Clock(double jd_ut, std::int32_t unit) {
   return static_cast<std::int32_t>(units * unit);
 }
 
-std::string Jst_Iso_Text(double jd_ut) {
+namespace {
+
+// The JST date and time of the instant in `format` (year, month, day, hour,
+// minute, second), or `invalid` when the instant has none.
+std::string date_time_text(double jd_ut, const char* format, const char* invalid) {
   const std::optional<tagJstTime> t = Jst_Time(jd_ut);
-  if (!t) return "invalid";
+  if (!t) return invalid;
   const tagCivilDate d = Civil_Date(t->day);
   char text[64];
-  std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d+09:00", d.year, d.month, d.day, t->second / 3600,
-                t->second / 60 % 60, t->second % 60);
+  std::snprintf(text, sizeof text, format, d.year, d.month, d.day, t->second / 3600, t->second / 60 % 60,
+                t->second % 60);
   return text;
 }
 
-std::string Jst_Slash_Text(double jd_ut) {
-  const std::optional<tagJstTime> t = Jst_Time(jd_ut);
-  if (!t) return "--";
-  const tagCivilDate d = Civil_Date(t->day);
-  char text[64];
-  std::snprintf(text, sizeof text, "%4d/%02d/%02d %02d:%02d:%02d", d.year, d.month, d.day, t->second / 3600,
-                t->second / 60 % 60, t->second % 60);
-  return text;
-}
+}  // namespace
+
+std::string Jst_Iso_Text(double jd_ut) { return date_time_text(jd_ut, "%d-%02d-%02dT%02d:%02d:%02d+09:00", "invalid"); }
+
+std::string Jst_Slash_Text(double jd_ut) { return date_time_text(jd_ut, "%4d/%02d/%02d %02d:%02d:%02d", "--"); }
 
 std::string Jst_Clock_Text(double jd_ut) {
   const std::int32_t s = Jst_Clock(jd_ut);

@@ -37,7 +37,6 @@ bool looks_like_option(const std::string& arg) {
 
 }  // namespace
 
-std::string civil_date_ascii(const std::string& text) { return Civil_Date_Ascii(text); }
 
 std::optional<CliDate> parse_cli_date(const std::string& typed) { return Read_Civil_Date_Text(typed); }
 

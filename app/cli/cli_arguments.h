@@ -54,10 +54,6 @@ std::optional<CliPlace> parse_cli_place(const std::string& text);
 // U+2212 MINUS SIGN) read as their ASCII selves, as in the window's fields.
 std::optional<CliDate> parse_cli_date(const std::string& text);
 
-// The text with full-width digits, signs and blanks (and U+2212) folded into
-// ASCII and the blanks at both ends removed; other characters stay.
-std::string civil_date_ascii(const std::string& text);
-
 // Empty when every component lies in the range the date entry accepts;
 // otherwise the message naming the first component out of range.
 std::string refused_date_component(const CliDate& asked);

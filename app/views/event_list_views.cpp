@@ -30,6 +30,12 @@ void scroll_to_selected_date(WSClist* list, const std::vector<tagEvent>& events)
   list->setTopItem(next >= 2 ? static_cast<long>(next) - 1 : 0);
 }
 
+// The list's lines, scrolled to the events around the selected date.
+void show(WSClist* list, const std::vector<std::string>& lines, const std::vector<tagEvent>& events) {
+  fill(list, lines);
+  scroll_to_selected_date(list, events);
+}
+
 }  // namespace
 
 // The lists show the traditional tables' lines, or those of the true
@@ -41,11 +47,9 @@ void Sun_year_Cal(WSCbase*) {
   Show_Term_Table(events->terms, events->term_scan);
   if (True_Instants_Shown()) {
     const tagShownEventTables shown = Shown_Event_Tables(year_g);
-    fill(newlist_001, shown.true_instants ? Term_list_lines(shown.terms) : events->term_lines);
-    scroll_to_selected_date(newlist_001, shown.terms);
+    show(newlist_001, shown.true_instants ? Term_list_lines(shown.terms) : events->term_lines, shown.terms);
   } else {
-    fill(newlist_001, events->term_lines);
-    scroll_to_selected_date(newlist_001, events->terms);
+    show(newlist_001, events->term_lines, events->terms);
   }
   shown_views.terms = Shown_Selected_Date(newlist_001);
 }
@@ -55,11 +59,9 @@ void Moon_year_Cal(WSCbase*) {
   Show_Phase_Table(events->phases, events->phase_scan);
   if (True_Instants_Shown()) {
     const tagShownEventTables shown = Shown_Event_Tables(year_g);
-    fill(newlist_002, shown.true_instants ? Phase_list_lines(shown.phases) : events->phase_lines);
-    scroll_to_selected_date(newlist_002, shown.phases);
+    show(newlist_002, shown.true_instants ? Phase_list_lines(shown.phases) : events->phase_lines, shown.phases);
   } else {
-    fill(newlist_002, events->phase_lines);
-    scroll_to_selected_date(newlist_002, events->phases);
+    show(newlist_002, events->phase_lines, events->phases);
   }
   shown_views.phases = Shown_Selected_Date(newlist_002);
 }
