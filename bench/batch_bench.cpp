@@ -2,6 +2,7 @@
 // dates per second on one core, the output (JSON lines or TSV, written to
 // /dev/null) included. And libsorafumi's answer for one day.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ int iso_dates_file() {
 
 void run(benchmark::State& state, bool tsv) {
   const int in = iso_dates_file();
-  std::FILE* out = std::fopen("/dev/null", "w");
+  const int out = open("/dev/null", O_WRONLY);
   // The years' holidays are computed once per process; that is not the line's cost.
   lseek(in, 0, SEEK_SET);
   run_batch(in, out, tsv, std::time(nullptr));
@@ -44,7 +45,7 @@ void run(benchmark::State& state, bool tsv) {
     lseek(in, 0, SEEK_SET);
     if (run_batch(in, out, tsv, std::time(nullptr)) != kBatchAllConverted) state.SkipWithError("a line was refused");
   }
-  std::fclose(out);
+  close(out);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 

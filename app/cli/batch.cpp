@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "app/cli/checked_output.h"
 #include "app/cli/cli_date.h"
+#include "app/cli/cli_messages.h"
 #include "lib/day_json.h"
 #include "lib/day_view.h"
 
@@ -180,13 +183,16 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   out += "\t\n";
 }
 
-bool write_all(std::FILE* out, const std::string& text) {
-  return text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
+
+// The batch cannot go on: one line on standard error says why.
+int failed(const std::string& message) {
+  write_all(STDERR_FILENO, "sorafumi-cli: " + message + "\n");
+  return kBatchInputOutputFailed;
 }
 
 }  // namespace
 
-int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalendarOptions& options) {
+int run_batch(int in, int out, bool tsv, std::time_t now, const tagCalendarOptions& options) {
   std::string output;
   output.reserve(kFlushSize * 2);
   if (tsv) output += kTsvHeader;
@@ -209,8 +215,9 @@ int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalend
     const ssize_t got = ::read(in, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      const int cause = errno;
       write_all(out, output);
-      return kBatchInputOutputFailed;
+      return failed(cli_stdin_message(std::strerror(cause)));
     }
     if (got == 0) break;
     std::string_view data(chunk.data(), static_cast<std::size_t>(got));
@@ -224,7 +231,7 @@ int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalend
       }
       data.remove_prefix(end + 1);
       if (output.size() >= kFlushSize) {
-        if (!write_all(out, output)) return kBatchInputOutputFailed;
+        if (const int cause = write_all(out, output); cause != 0) return failed(cli_stdout_message(std::strerror(cause)));
         output.clear();
       }
     }
@@ -232,6 +239,6 @@ int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalend
   }
   // A last line without its newline is a line all the same.
   if (!pending.empty()) answer(pending);
-  if (!write_all(out, output) || std::fflush(out) != 0) return kBatchInputOutputFailed;
+  if (const int cause = write_all(out, output); cause != 0) return failed(cli_stdout_message(std::strerror(cause)));
   return refused ? kBatchSomeRefused : kBatchAllConverted;
 }

@@ -10,7 +10,6 @@
 // With `tsv`: a header, then one tab-separated line per input line.
 #pragma once
 
-#include <cstdio>
 #include <ctime>
 
 #include "calendar/calendar_options.h"
@@ -21,7 +20,8 @@ inline constexpr int kBatchAllConverted = 0;
 inline constexpr int kBatchInputOutputFailed = 1;
 inline constexpr int kBatchSomeRefused = 2;
 
-// Reads `in` (a file descriptor) to its end and writes to `out`; `now`
-// stands in for a date that needs one (none does today: an empty line is
-// refused, not read as today).
-int run_batch(int in, std::FILE* out, bool tsv, std::time_t now, const tagCalendarOptions& options = {});
+// Reads `in` (a file descriptor) to its end and writes to `out` (another); a
+// failed read or write ends it with status 1 and one line on standard error
+// naming the cause. `now` stands in for a date that needs one (none does
+// today: an empty line is refused, not read as today).
+int run_batch(int in, int out, bool tsv, std::time_t now, const tagCalendarOptions& options = {});

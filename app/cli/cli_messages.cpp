@@ -208,6 +208,8 @@ std::string cli_png_draw_message(const std::string& reason) {
 
 std::string cli_stdout_message(const std::string& cause) { return "cannot write to standard output: " + cause; }
 
+std::string cli_stdin_message(const std::string& cause) { return "cannot read standard input: " + cause; }
+
 std::string cli_repeated_option_message(const std::string& option, const std::string& first,
                                         const std::string& second) {
   return option + " given twice (" + quoted(first) + " and " + quoted(second) + "): give it once";

@@ -31,6 +31,8 @@ std::string cli_png_write_message(const std::string& file, const std::string& ca
 std::string cli_png_draw_message(const std::string& reason);
 // Standard output refused what was written; the system's cause.
 std::string cli_stdout_message(const std::string& cause);
+// "cannot read standard input: CAUSE".
+std::string cli_stdin_message(const std::string& cause);
 // A file option given a second time.
 std::string cli_repeated_option_message(const std::string& option, const std::string& first,
                                         const std::string& second);

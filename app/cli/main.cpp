@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         cli_usage_text(Cp932_To_Utf8(Date_Text_Help()), sentence_lines(Cp932_To_Utf8(kZassetsuBefore1873Note))));
   if (request.version) return print(cli_version_text(SORAFUMI_VERSION));
   if (const std::string conflict = batch_option_conflict(request); !conflict.empty()) return fail(kBadInput, conflict);
-  if (request.batch) return run_batch(STDIN_FILENO, stdout, request.tsv, now, request.options);
+  if (request.batch) return run_batch(STDIN_FILENO, STDOUT_FILENO, request.tsv, now, request.options);
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) return fail(kBadInput, choice.error);
   const CliDate& date = choice.date;

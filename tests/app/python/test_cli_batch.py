@@ -123,6 +123,7 @@ def test_output_that_cannot_be_written_exits_1(cli):
 
         done = subprocess.run([cli, "--batch"], input=b"2023-04-19\n" * 5000, stdout=full, stderr=subprocess.PIPE)
     assert done.returncode == 1
+    assert done.stderr == b"sorafumi-cli: cannot write to standard output: No space left on device\n"
 
 
 def test_tsv_has_a_header_and_the_json_answers_as_columns(cli):
