@@ -1,7 +1,6 @@
 #include "calendar/almanac.h"
 #include "calendar/grid_title.h"
 #include "lib/civil_check.h"
-#include "lib/core_lock.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/almanac_texts.h"
 
@@ -25,7 +24,6 @@ std::vector<GridMonth> grid_months(const tagYearGrid& g) {
 
 Result<AlmanacTexts> almanac_texts(const Date& date) {
   if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const tagAlmanac a = Almanac_For_Date(date.year, date.month, date.day);
   AlmanacTexts texts;
   texts.line = detail::utf8(a.line.text);

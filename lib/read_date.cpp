@@ -2,7 +2,6 @@
 #include "calendar/date_text.h"
 #include "calendar/date_text_messages.h"
 #include "lib/civil_check.h"
-#include "lib/core_lock.h"
 #include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
@@ -47,7 +46,6 @@ Result<ReadDate> read_date(std::string_view text) {
   // Plain ASCII that is not Y-M-D was most likely meant as one.
   if (text.empty() || is_ascii(text))
     return Error{ErrorCode::malformed, detail::malformed_date_message(text)};
-  const auto core = detail::core_lock();
   const tagDateConversion c = Convert_Date_Text_Utf8(text);
   if (c.refusal != DateRefusal::kNone)
     return Error{code_of(c.refusal), detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};

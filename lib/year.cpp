@@ -6,7 +6,6 @@
 #include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
-#include "lib/core_lock.h"
 #include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/year.h"
@@ -83,14 +82,12 @@ std::string jst_text(Instant instant) {
 
 Result<YearEvents> year_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
   return YearEvents{events_of(events->terms, Term_name), events_of(events->phases, Phase_name)};
 }
 
 Result<TrueYearEvents> true_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
   const Precise_year precise = Precise_events_of_year(year, events->terms, events->phases);
   if (!precise.error.empty()) return Error{ErrorCode::ephemeris, "the true instants: " + precise.error};
@@ -99,7 +96,6 @@ Result<TrueYearEvents> true_events(int year) {
 
 Result<std::vector<NamedDay>> holidays(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const auto found = National_Holidays_Of_Year(year);
   if (!found) return Error{ErrorCode::ephemeris, "the national holidays: " + True_Sky_Error()};
   return named_days(*found);
@@ -107,7 +103,6 @@ Result<std::vector<NamedDay>> holidays(int year) {
 
 Result<std::vector<NamedDay>> zassetsu(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const auto found = Zassetsu_Of_Year(year);
   if (!found) return Error{ErrorCode::ephemeris, "the seasonal days: " + True_Sky_Error()};
   return named_days(*found);
