@@ -28,4 +28,6 @@ Result<RiseSet> rise_set(const Date& date, const Place& place) {
                  instant_of(found->moonset)};
 }
 
+Result<RiseSet> rise_set(const Date& date, const Options& options) { return rise_set(date, options.place); }
+
 }  // namespace sorafumi

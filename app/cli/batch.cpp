@@ -10,8 +10,13 @@
 #include "app/cli/checked_output.h"
 #include "app/cli/cli_date.h"
 #include "app/cli/cli_messages.h"
+#include "calendar/date_text_messages.h"
+#include "calendar/day_number.h"
+#include "engine/jst_time.h"
 #include "lib/day_json.h"
+#include "text/iso_date.h"
 #include "lib/day_view.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -91,17 +96,15 @@ void append_tsv_text(std::string& out, std::string_view text) {
 }
 
 void append_date(std::string& out, const CliDate& date) {
-  sorafumi::detail::append_int(out, date.year);
-  out += date.month < 10 ? "-0" : "-";
-  sorafumi::detail::append_int(out, date.month);
-  out += date.day < 10 ? "-0" : "-";
-  sorafumi::detail::append_int(out, date.day);
+  char text[kIsoDateCapacity];
+  out.append(text, Write_Iso_Date(text, date.year, date.month, date.day));
 }
 
 struct LineAnswer {
   CliDate date;
   sorafumi::detail::DayView day;
   std::string error;  // empty when the line converted
+  std::string note;   // UTF-8: the era in force, when the named one was not
 };
 
 // What the single-date form makes of the text.
@@ -121,6 +124,7 @@ LineAnswer answer_line(std::string_view line, std::time_t now, const tagCalendar
     return answer;
   }
   answer.date = choice.date;
+  if (choice.conversion) answer.note = Cp932_To_Utf8(Date_Conversion_Note(*choice.conversion));
   if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
                                                        options))
     answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
@@ -136,9 +140,13 @@ void append_json_line(std::string& out, std::string_view line, const LineAnswer&
     out += "}\n";
     return;
   }
-  out += ", \"date\": \"";
-  append_date(out, answer.date);
-  out += "\", \"day\": ";
+  out += ", ";
+  Append_Date_Json_Members(out, Day_Number(answer.date.year, answer.date.month, answer.date.day));
+  if (!answer.note.empty()) {
+    out += ", \"note\": ";
+    append_json_text(out, answer.note);
+  }
+  out += ", \"day\": ";
   sorafumi::detail::append_day_json(out, answer.day);
   out += "}\n";
 }
