@@ -65,6 +65,7 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year);
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
+  view.ephemeris = holiday.ephemeris();
   return std::nullopt;
 }
 
@@ -94,7 +95,9 @@ Result<DayAnswer> day(const Date& date, const Options& options) {
   detail::DayView view;
   if (std::optional<Error> refusal = detail::day_view(date, view, detail::calendar_options(options)))
     return *std::move(refusal);
-  return detail::answer_of(date, view);
+  Result<DayAnswer> answer = detail::answer_of(date, view);
+  answer.set_ephemeris(view.ephemeris);
+  return answer;
 }
 
 std::string day_json(const DayAnswer& answer) {

@@ -29,6 +29,7 @@ struct DayView {
   int day_kanshi_index = 0;
   int year_kanshi_index = 0;
   int shuku_index = 0;
+  Ephemeris ephemeris = Ephemeris::none;  // what gave the holidays' equinoxes
 };
 
 // The place of a stem and branch in the sixty, 甲子 0: the number that

@@ -64,6 +64,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
     texts = sorafumi::almanac_texts(read.date, options);
     if (*texts) sky = sorafumi::rise_set(read.date, options);
   }
+  sorafumi::Ephemeris used = combined(texts->ephemeris(), sky ? sky->ephemeris() : sorafumi::Ephemeris::none);
   const sorafumi::AlmanacTexts shown = checked(std::move(*texts));
   const sorafumi::RiseSet rise = checked(std::move(*sky));
   py::dict year = year_dict_of(read.date.year);
@@ -83,6 +84,11 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
       py::arg("day") = py::dict(py::arg("moon_age") = two_decimals(rise.moon_age), py::arg("sunrise") = clock(rise.sunrise),
                                 py::arg("sunset") = clock(rise.sunset), py::arg("moonrise") = clock(rise.moonrise),
                                 py::arg("moonset") = clock(rise.moonset)));
+  // As --json: the theory of every true instant above.
+  if (year.contains("ephemeris"))
+    used = combined(used, year["ephemeris"].cast<std::string>() == "moshier" ? sorafumi::Ephemeris::moshier
+                                                                            : sorafumi::Ephemeris::files);
+  if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
   out["day"] = day_dict(day);
   return out;
 }

@@ -51,7 +51,7 @@ PYTHON_DATES = [
     (datetime.date(1582, 10, 15), "1582-10-15"),
     (datetime.date(1582, 10, 14), "1582-10-04"),
     (datetime.date(1582, 6, 21), "1582-06-11"),
-    (datetime.date(1, 1, 1), "1-01-03"),
+    (datetime.date(1, 1, 1), "0001-01-03"),
     (datetime.datetime(2023, 4, 19, 23, 59), "2023-04-19"),  # its date
 ]
 

@@ -127,7 +127,7 @@ TEST(LibraryDates, RangeAndDayNumbers) {
   EXPECT_EQ(sorafumi::day_number({2000, 1, 1}), 2451545);
   EXPECT_EQ(sorafumi::day_number({1582, 10, 4}) + 1, sorafumi::day_number({1582, 10, 15}));
   EXPECT_EQ(sorafumi::civil_date(2451545), (Date{2000, 1, 1}));
-  EXPECT_EQ(sorafumi::date_text({-666, 3, 1}), "-666-03-01");
+  EXPECT_EQ(sorafumi::date_text({-666, 3, 1}), "-0666-03-01");
   EXPECT_FALSE(sorafumi::has_day({1582, 10, 5}));
   EXPECT_TRUE(sorafumi::has_day({1582, 10, 15}));
   EXPECT_STREQ(sorafumi::version(), SORAFUMI_VERSION_STRING);
