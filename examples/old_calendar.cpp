@@ -3,7 +3,7 @@
 // era in force:
 //   $ sorafumi-old-calendar 2033 11 1 leap 11
 //   旧暦2033年閏11月1日 = 2033-12-22 (JDN 2463954, proleptic Gregorian 2033-12-22)
-//   era 令和  weekday 木 (4)  rokuyou 大安 (4)  day 甲寅 (50)  mansion 張 (25)
+//   era 令和  weekday 木 (4)  rokuyou 大安 (4)  day 丁未 (43)  mansion 井 (21)
 #include <sorafumi/sorafumi.h>
 
 #include <chrono>

@@ -132,7 +132,7 @@ names no day (a malformed text, 2023-02-29, a year outside -666 to 2050),
 and TypeError for any other type.
 
     >>> sorafumi.day("2023-04-19")
-    {'date': '2023-04-19', 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
+    {'date': '2023-04-19', 'jdn': 2460054, 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
 )";
 
 constexpr const char* kConvertDoc = R"(convert(text) -> dict
@@ -215,6 +215,8 @@ days:
                "traditional", "sigma_s", "date_differs", "date_uncertain"}
     holidays   the national holidays, [{"date", "name"}, ...]
     zassetsu   the 雑節 (節分, 彼岸, 土用, ...), [{"date", "name"}, ...]
+    ephemeris  "files" or "moshier": the theory of the sky that gave the
+               true instants, the equinoxes and the 雑節 (as --json)
 
 The lists run from 1 January over 430 days. Raises ValueError for a year
 outside -666 to 2050 and TypeError for anything but an int.

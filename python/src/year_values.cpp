@@ -95,6 +95,10 @@ py::dict year_dict_of(int year) {
     if (truth && *truth) holidays = sorafumi::holidays(year);
     if (holidays && *holidays) zassetsu = sorafumi::zassetsu(year);
   }
+  const sorafumi::Ephemeris used =
+      truth && holidays && zassetsu
+          ? combined(combined(truth->ephemeris(), holidays->ephemeris()), zassetsu->ephemeris())
+          : sorafumi::Ephemeris::none;
   const sorafumi::YearListLines list = checked(std::move(*listed));
   const sorafumi::TrueYearEvents precise = checked(std::move(*truth));
   const Keys& k = keys();
@@ -105,8 +109,6 @@ py::dict year_dict_of(int year) {
   put(precise_dict.ptr(), k.terms, true_list(precise.solar_terms));
   put(precise_dict.ptr(), k.phases, true_list(precise.lunar_phases));
   put(out.ptr(), k.precise, std::move(precise_dict));
-  const sorafumi::Ephemeris used =
-      combined(combined(truth->ephemeris(), holidays->ephemeris()), zassetsu->ephemeris());
   put(out.ptr(), k.holidays, named_days(checked(std::move(*holidays))));
   put(out.ptr(), k.zassetsu, named_days(checked(std::move(*zassetsu))));
   if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);

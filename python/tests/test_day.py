@@ -30,7 +30,8 @@ DAY_TEXTS = [
 @pytest.mark.parametrize("text", DAY_TEXTS)
 def test_day_is_the_command_lines_day(cli, text):
     expected = cli_json(cli, text)
-    assert sorafumi.day(text) == {"date": expected["date"], "day": expected["day"]}
+    keys = ("date", "jdn", "gregorian", "note", "day")
+    assert sorafumi.day(text) == {k: expected[k] for k in keys if k in expected}
 
 
 @pytest.mark.parametrize("text", DAY_TEXTS + ["元亀4年8月1日"])  # and a date with a note

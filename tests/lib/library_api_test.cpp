@@ -56,7 +56,9 @@ TEST(LibraryIndices, EachIndexNamesItsName) {
       EXPECT_EQ(a.year_kanshi, kanshi(a.year_kanshi_index)) << at;
       EXPECT_EQ(a.shuku, kMansions[a.shuku_index]) << at;
       EXPECT_EQ(a.rokuyou_index.has_value(), a.rokuyou.has_value()) << at;
-      if (a.rokuyou) EXPECT_EQ(*a.rokuyou, kRokuyou[*a.rokuyou_index]) << at;
+      if (a.rokuyou) {
+        EXPECT_EQ(*a.rokuyou, kRokuyou[*a.rokuyou_index]) << at;
+      }
       if (before) {
         EXPECT_EQ(a.day_kanshi_index, (before->day_kanshi_index + 1) % 60) << at;
         EXPECT_EQ(a.shuku_index, (before->shuku_index + 1) % 28) << at;
@@ -204,7 +206,8 @@ TEST(LibraryEras, TheEraTableForPrograms) {
       {"令和", false, {2019, 5, 1}, 2019},
       {"明治", false, {1868, 10, 23}, 1868},
       {"天正", false, {1573, 8, 25}, 1573},
-      {"明徳", true, {1390, 4, 12}, 1390},
+      {"明徳", false, {1390, 4, 12}, 1390},  // the main line's era from the reunion of 1392 on
+      {"康応", true, {1389, 3, 7}, 1389},    // the northern court's
   };
   for (const auto& k : known) {
     const sorafumi::Era* e = find(k.name, k.north);
@@ -212,18 +215,31 @@ TEST(LibraryEras, TheEraTableForPrograms) {
     EXPECT_EQ(e->first_day, k.first) << k.name;
     EXPECT_EQ(e->first_year, k.first_year) << k.name;
   }
-  // Each era's days are days of the almanac, in order; the main line's never
-  // overlap, and the next era of a line begins the day after the last ends.
-  const sorafumi::Era* previous_main = nullptr;
+  // Each era's days are days of the almanac, in order of first day. Only
+  // 明徳, the northern court's era that both lines kept from 1392, begins
+  // before the main line's era before it (元中) ends.
+  const sorafumi::Era* previous = nullptr;
+  int overlaps = 0;
   for (const auto& e : eras) {
     EXPECT_TRUE(e.first_day.ok()) << e.name;
     EXPECT_TRUE(e.last_day.ok()) << e.name;
     EXPECT_LE(e.first_day.jdn(), e.last_day.jdn()) << e.name;
     EXPECT_LE(e.first_year, e.last_year) << e.name;
+    if (previous) {
+      EXPECT_LE(previous->first_day.jdn(), e.first_day.jdn()) << e.name;
+    }
+    previous = &e;
+  }
+  const sorafumi::Era* previous_main = nullptr;
+  for (const auto& e : eras) {
     if (e.northern_court) continue;
-    if (previous_main) EXPECT_GT(e.first_day.jdn(), previous_main->last_day.jdn()) << e.name;
+    if (previous_main && e.first_day.jdn() <= previous_main->last_day.jdn()) {
+      ++overlaps;
+      EXPECT_EQ(e.name, "明徳");
+    }
     previous_main = &e;
   }
+  EXPECT_EQ(overlaps, 1);
   // An era read in text and the table agree on its first day.
   EXPECT_EQ(sorafumi::read_date("令和1年5月1日").value().date, find("令和", false)->first_day);
   EXPECT_EQ(find("元亀", false)->last_day, (Date{1573, 8, 24}));
