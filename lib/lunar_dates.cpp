@@ -11,10 +11,6 @@
 
 namespace sorafumi {
 
-namespace detail {
-ErrorCode refusal_code(DateRefusal refusal);  // lib/read_date.cpp
-}  // namespace detail
-
 Result<Date> civil_from_lunar(const LunarDate& lunar, const Options& options) {
   tagWrittenDate written;
   written.kind = DateKind::kLunarYear;
