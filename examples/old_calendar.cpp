@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   // The almanac's dates are Julian before 1582-10-15; std::chrono's are
   // proleptic Gregorian. sys_days() is the same day in chrono's reckoning.
-  const std::chrono::year_month_day gregorian{civil->sys_days()};
+  const std::chrono::year_month_day gregorian{sorafumi::sys_days(*civil)};
   std::cout << "旧暦" << lunar.year << "年" << (lunar.leap ? "閏" : "") << lunar.month << "月" << lunar.day
             << "日 = " << sorafumi::date_text(*civil) << " (JDN " << civil->jdn() << ", proleptic Gregorian "
             << static_cast<int>(gregorian.year()) << '-' << static_cast<unsigned>(gregorian.month()) << '-'

@@ -3,6 +3,7 @@
 #include "calendar/accepted_ranges.h"
 #include "calendar/day_number.h"
 #include "text/iso_date.h"
+#include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/version.h"
 
@@ -36,7 +37,7 @@ std::string date_text(const Date& date) {
 char* write_date_text(char* out, const Date& date) { return Write_Iso_Date(out, date.year, date.month, date.day); }
 
 Date gregorian_date(const Date& date) {
-  const std::chrono::year_month_day g{date.sys_days()};
+  const std::chrono::year_month_day g{sys_days(date)};
   return {static_cast<int>(g.year()), static_cast<int>(static_cast<unsigned>(g.month())),
           static_cast<int>(static_cast<unsigned>(g.day()))};
 }

@@ -27,7 +27,8 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* const kTsvHeader =
     "input\tdate\tlunar_year\tlunar_month\tleap\tlunar_day\tera\tera_year\temperor\treign_year\tweekday\t"
-    "rokuyou\tday_kanshi\tyear_kanshi\tshuku\tholiday\terror\n";
+    "rokuyou\tday_kanshi\tyear_kanshi\tshuku\tholiday\tweekday_index\trokuyou_index\tday_kanshi_index\t"
+    "year_kanshi_index\tshuku_index\terror\n";
 
 // Length of the well-formed UTF-8 sequence at text[i], or 0.
 std::size_t utf8_sequence(std::string_view text, std::size_t i) {
@@ -159,7 +160,7 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   append_tsv_text(out, line);
   out += '\t';
   if (!answer.error.empty()) {
-    out += "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    out += "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
     append_tsv_text(out, answer.error);
     out += '\n';
     return;
@@ -187,6 +188,10 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   for (const std::string* name : {d.weekday, d.rokuyou, d.day_kanshi, d.year_kanshi, d.shuku, d.holiday}) {
     out += '\t';
     append_name(out, name);
+  }
+  for (const int index : {d.weekday_index, d.rokuyou_index, d.day_kanshi_index, d.year_kanshi_index, d.shuku_index}) {
+    out += '\t';
+    if (index >= 0) sorafumi::detail::append_int(out, index);  // -1: no 六曜
   }
   out += "\t\n";
 }

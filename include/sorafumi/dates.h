@@ -6,7 +6,6 @@
 // the date's noon (2000-01-01 is 2451545).
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -25,10 +24,7 @@ struct Date {
   // The Julian day number (day_number) and the date of one (civil_date).
   std::int32_t jdn() const;
   static Date from_jdn(std::int32_t jdn);
-  // The same day as std::chrono counts it, in the proleptic Gregorian
-  // calendar: {1582, 10, 4} (Julian) is 1582-10-14 there.
-  std::chrono::sys_days sys_days() const;
-  static Date from_sys_days(std::chrono::sys_days day);
+  // std::chrono's sys_days of the day: sorafumi/chrono.h.
 };
 
 // The years the almanac accepts, both ends in (-666 and the last year of
@@ -63,11 +59,5 @@ inline constexpr std::int32_t kUnixEpochJdn = 2440588;
 inline bool Date::ok() const { return has_day(*this); }
 inline std::int32_t Date::jdn() const { return day_number(*this); }
 inline Date Date::from_jdn(std::int32_t jdn) { return civil_date(jdn); }
-inline std::chrono::sys_days Date::sys_days() const {
-  return std::chrono::sys_days(std::chrono::days(day_number(*this) - kUnixEpochJdn));
-}
-inline Date Date::from_sys_days(std::chrono::sys_days day) {
-  return civil_date(static_cast<std::int32_t>(day.time_since_epoch().count() + kUnixEpochJdn));
-}
 
 }  // namespace sorafumi

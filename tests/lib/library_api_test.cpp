@@ -172,14 +172,14 @@ TEST(LibraryDates, OkJdnAndChrono) {
   EXPECT_EQ(Date::from_jdn(2451545), (Date{2000, 1, 1}));
   // std::chrono counts the proleptic Gregorian calendar: the almanac's
   // Julian 1582-10-04 is its 1582-10-14, the day before 1582-10-15.
-  EXPECT_EQ((Date{1582, 10, 4}).sys_days(), sys_days(year{1582} / October / 14));
-  EXPECT_EQ((Date{1582, 10, 15}).sys_days(), sys_days(year{1582} / October / 15));
-  EXPECT_EQ((Date{1970, 1, 1}).sys_days().time_since_epoch().count(), 0);
-  EXPECT_EQ(Date::from_sys_days(sys_days(year{2023} / April / 19)), (Date{2023, 4, 19}));
-  EXPECT_EQ(Date::from_sys_days(sys_days(year{1582} / October / 14)), (Date{1582, 10, 4}));
+  EXPECT_EQ(sorafumi::sys_days({1582, 10, 4}), sys_days(year{1582} / October / 14));
+  EXPECT_EQ(sorafumi::sys_days({1582, 10, 15}), sys_days(year{1582} / October / 15));
+  EXPECT_EQ(sorafumi::sys_days({1970, 1, 1}).time_since_epoch().count(), 0);
+  EXPECT_EQ(sorafumi::date_of(sys_days(year{2023} / April / 19)), (Date{2023, 4, 19}));
+  EXPECT_EQ(sorafumi::date_of(sys_days(year{1582} / October / 14)), (Date{1582, 10, 4}));
   for (const Date d : {Date{-666, 3, 1}, Date{604, 5, 6}, Date{1582, 10, 4}, Date{2100, 12, 31}}) {
-    EXPECT_EQ(Date::from_sys_days(d.sys_days()), d) << sorafumi::date_text(d);
-    const year_month_day g{d.sys_days()};
+    EXPECT_EQ(sorafumi::date_of(sorafumi::sys_days(d)), d) << sorafumi::date_text(d);
+    const year_month_day g{sorafumi::sys_days(d)};
     EXPECT_EQ(sorafumi::gregorian_date(d),
               (Date{int(g.year()), int(unsigned(g.month())), int(unsigned(g.day()))}));
   }
