@@ -60,7 +60,8 @@ PYTHON_DATES = [
 @pytest.mark.parametrize(("date", "almanac_text"), PYTHON_DATES)
 def test_a_python_date_is_the_same_day(cli, date, almanac_text):
     expected = cli_json(cli, almanac_text)
-    assert sorafumi.day(date) == {"date": expected["date"], "day": expected["day"]}
+    keys = ("date", "jdn", "gregorian", "day")
+    assert sorafumi.day(date) == {k: expected[k] for k in keys if k in expected}
 
 
 def test_day_answers_are_plain_values():
