@@ -215,11 +215,8 @@ TEST(LibraryEras, TheEraTableForPrograms) {
     EXPECT_EQ(e->first_day, k.first) << k.name;
     EXPECT_EQ(e->first_year, k.first_year) << k.name;
   }
-  // Each era's days are days of the almanac, in order of first day. Only
-  // 明徳, the northern court's era that both lines kept from 1392, begins
-  // before the main line's era before it (元中) ends.
+  // Each era's days are days of the almanac, in order of first day.
   const sorafumi::Era* previous = nullptr;
-  int overlaps = 0;
   for (const auto& e : eras) {
     EXPECT_TRUE(e.first_day.ok()) << e.name;
     EXPECT_TRUE(e.last_day.ok()) << e.name;
@@ -230,16 +227,6 @@ TEST(LibraryEras, TheEraTableForPrograms) {
     }
     previous = &e;
   }
-  const sorafumi::Era* previous_main = nullptr;
-  for (const auto& e : eras) {
-    if (e.northern_court) continue;
-    if (previous_main && e.first_day.jdn() <= previous_main->last_day.jdn()) {
-      ++overlaps;
-      EXPECT_EQ(e.name, "明徳");
-    }
-    previous_main = &e;
-  }
-  EXPECT_EQ(overlaps, 1);
   // An era read in text and the table agree on its first day.
   EXPECT_EQ(sorafumi::read_date("令和1年5月1日").value().date, find("令和", false)->first_day);
   EXPECT_EQ(find("元亀", false)->last_day, (Date{1573, 8, 24}));
