@@ -100,7 +100,7 @@ TEST(DateConversion, TellsWhenNoEraWasInForce) {
   ASSERT_EQ(c.refusal, DateRefusal::kNone);
   EXPECT_TRUE(c.outside_era);
   EXPECT_EQ(c.in_force_count, 0);
-  EXPECT_EQ(Date_Conversion_Note(c), "大化 began on 645-07-17; no era was in force on that day");
+  EXPECT_EQ(Date_Conversion_Note(c), "大化 began on 0645-07-17; no era was in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(c), "この日に元号はありません。");
 }
 
