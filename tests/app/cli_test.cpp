@@ -411,7 +411,9 @@ TEST(CliOutput, ADateBeforeTheMonthTableHasANote) {
         continue;
       }
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-      EXPECT_NE(run.err.find(std::string("note: ") + c.date + " lies before -666-02-06"), std::string::npos) << run.err;
+      // The note names both days in ISO 8601, as the JSON does.
+      const std::string iso = "-0" + std::string(c.date + 1);
+      EXPECT_NE(run.err.find("note: " + iso + " lies before -0666-02-06"), std::string::npos) << run.err;
     }
   }
 }
