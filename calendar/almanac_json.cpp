@@ -14,8 +14,9 @@ std::string date_list(const std::vector<Day>& days, const std::string& indent) {
   std::string out = "[";
   for (std::size_t i = 0; i < days.size(); ++i) {
     out += i == 0 ? "\n" : ",\n";
-    out += indent + "    {\"date\": " + json_string(Civil_Date_Text(days[i].day)) +
-           ", \"name\": " + json_string(Cp932_To_Utf8(days[i].name)) + "}";
+    out += indent + "    {";
+    Append_Date_Json_Members(out, days[i].day);
+    out += ", \"name\": " + json_string(Cp932_To_Utf8(days[i].name)) + "}";
   }
   return out + "\n" + indent + "  ]";
 }

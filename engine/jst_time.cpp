@@ -5,6 +5,7 @@
 
 #include "engine/day_number.h"
 #include "engine/jst.h"
+#include "text/iso_date.h"
 
 namespace {
 
@@ -44,7 +45,13 @@ std::string date_time_text(double jd_ut, const char* format, const char* invalid
 
 }  // namespace
 
-std::string Jst_Iso_Text(double jd_ut) { return date_time_text(jd_ut, "%d-%02d-%02dT%02d:%02d:%02d+09:00", "invalid"); }
+std::string Jst_Iso_Text(double jd_ut) {
+  const std::optional<tagJstTime> t = Jst_Time(jd_ut);
+  if (!t) return "invalid";
+  char clock[24];
+  std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d+09:00", t->second / 3600, t->second / 60 % 60, t->second % 60);
+  return Civil_Date_Text(t->day) + clock;
+}
 
 std::string Jst_Slash_Text(double jd_ut) { return date_time_text(jd_ut, "%4d/%02d/%02d %02d:%02d:%02d", "--"); }
 
@@ -66,7 +73,21 @@ std::string Jst_Minute_Text(double jd_ut) {
 std::string Civil_Date_Text(std::int32_t day) { return Civil_Date_Text(Civil_Date(day)); }
 
 std::string Civil_Date_Text(const tagCivilDate& d) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", d.year, d.month, d.day);
-  return text;
+  char text[kIsoDateCapacity];
+  return std::string(text, Write_Iso_Date(text, d.year, d.month, d.day));
+}
+
+void Append_Date_Json_Members(std::string& out, std::int32_t day) {
+  char text[kIsoDateCapacity];
+  const tagCivilDate civil = Civil_Date(day);
+  out += "\"date\": \"";
+  out.append(text, Write_Iso_Date(text, civil.year, civil.month, civil.day));
+  out += "\", \"jdn\": ";
+  out += std::to_string(day);
+  if (day < kGregorianFirstDayNumber) {
+    const tagCivilDate g = Gregorian_Date(day);
+    out += ", \"gregorian\": \"";
+    out.append(text, Write_Iso_Date(text, g.year, g.month, g.day));
+    out += '"';
+  }
 }

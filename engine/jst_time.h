@@ -28,7 +28,7 @@ std::optional<tagJstTime> Jst_Time(double jd_ut);
 // multiple of `unit` seconds (1 or 60) but never past the day's last one.
 std::int32_t Jst_Clock(double jd_ut, std::int32_t unit = 1);
 
-// "2026-03-20T23:45:58+09:00" (year a plain signed number: "-600-03-28T..."),
+// "2026-03-20T23:45:58+09:00" (the date as Civil_Date_Text: "-0600-03-28T..."),
 // or "invalid" where Jst_Time has none.
 std::string Jst_Iso_Text(double jd_ut);
 
@@ -40,8 +40,13 @@ std::string Jst_Slash_Text(double jd_ut);
 std::string Jst_Clock_Text(double jd_ut);
 std::string Jst_Minute_Text(double jd_ut);
 
-// "1582-06-21" of a day number or of a date as written; the year unpadded
-// (-525-09-29).
+// "1582-06-21" of a day number or of a date as written, in ISO 8601 with a
+// year of four digits at least (text/iso_date.h): "-0525-09-29", "0604-05-06".
 std::string Civil_Date_Text(std::int32_t day);
 struct tagCivilDate;
 std::string Civil_Date_Text(const tagCivilDate& date);
+
+// A day's date as JSON members, appended: "date": "0604-05-06", "jdn":
+// 1941843 and, before 1582-10-15, "gregorian": the proleptic Gregorian date,
+// so that a reader of ISO dates that knows only that calendar has the day.
+void Append_Date_Json_Members(std::string& out, std::int32_t day);

@@ -6,16 +6,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ephemeris_files.h"
 #include "engine/sky_theory.h"
 
 #include "engine/swiss_thread.h"
 
 namespace {
-
-// The ephemeris files cover 1800 to 2399; elsewhere the built-in theory,
-// chosen outright so that the library does not look for files first.
-constexpr double kFilesFirstJd = 2378497.5 + 1.0;
-constexpr double kFilesLastJd = 2597641.5 - 1.0;
 
 // Standard refraction at the horizon, 35'08", the national almanac's value:
 // the horizon is lowered by it and the library adds no refraction of its own.
@@ -29,7 +25,7 @@ tagHorizonCrossing failed(const std::string& message) {
 }
 
 int ephemeris_for(double jd) {
-  return (jd >= kFilesFirstJd && jd <= kFilesLastJd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  return Ephemeris_Files_Cover(jd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
 }
 
 // Where the sampled search is sure to see every crossing (see the header).
@@ -175,7 +171,7 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
   if (!(latitude >= -90.0 && latitude <= 90.0) || !(longitude >= -180.0 && longitude <= 180.0))
     return failed("not a place on the Earth");
   Swiss_Open_This_Thread();
-  const int ephemeris = (jd_from >= kFilesFirstJd && jd_from <= kFilesLastJd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  const int ephemeris = Ephemeris_Files_Cover(jd_from) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
   int rsmi = (event == Horizon_Event::Rise ? SE_CALC_RISE : SE_CALC_SET) | SE_BIT_NO_REFRACTION;
   if (point == Disc_Point::Centre) rsmi |= SE_BIT_DISC_CENTER;
   double geopos[3] = {longitude, latitude, 0.0};

@@ -1,28 +1,34 @@
 #include "engine/sky_theory.h"
 
-#include <atomic>
-
 namespace {
 
-std::atomic<bool> files_used{false};
-std::atomic<bool> moshier_used{false};
-std::atomic<bool> files_missed{false};
+thread_local tagSkyTheories record;
 
 }  // namespace
 
-tagSkyTheories Sky_Theories_Used() { return {files_used.load(), moshier_used.load(), files_missed.load()}; }
+tagSkyTheories Sky_Theories_Used() { return record; }
 
-void Forget_Sky_Theories() {
-  files_used = false;
-  moshier_used = false;
-  files_missed = false;
-}
+void Forget_Sky_Theories() { record = {}; }
 
 void Note_Sky_Theory(bool files_asked, bool files_served) {
   if (files_served) {
-    files_used = true;
+    record.files = true;
     return;
   }
-  moshier_used = true;
-  if (files_asked) files_missed = true;
+  record.moshier = true;
+  if (files_asked) record.files_unreadable = true;
+}
+
+void Note_Sky_Theories(const tagSkyTheories& used) {
+  record.files = record.files || used.files;
+  record.moshier = record.moshier || used.moshier;
+  record.files_unreadable = record.files_unreadable || used.files_unreadable;
+}
+
+Sky_Theory_Scope::Sky_Theory_Scope() : before_(record) { record = {}; }
+
+Sky_Theory_Scope::~Sky_Theory_Scope() {
+  const tagSkyTheories inside = record;
+  record = before_;
+  Note_Sky_Theories(inside);
 }

@@ -7,14 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ephemeris_files.h"
 #include "engine/sky_theory.h"
 
 namespace {
-
-// The files sepl_18 and semo_18 cover 1800-01-01 to 2400-01-01; a day of
-// margin keeps every evaluation of a search on one side.
-constexpr double kFilesFirstJd = 2378496.5 + 1.0;  // 1800-01-02
-constexpr double kFilesLastJd = 2597641.5 - 1.0;   // 2399-12-31
 
 // Mean daily motion of the Sun's longitude and of the Moon's elongation,
 // only for the first guess of a search.
@@ -41,7 +37,7 @@ double fail(const std::string& message) {
 }
 
 int ephemeris_flag(double jd_ut) {
-  return (jd_ut >= kFilesFirstJd && jd_ut <= kFilesLastJd) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  return Ephemeris_Files_Cover(jd_ut) ? SEFLG_SWIEPH : SEFLG_MOSEPH;
 }
 
 double reduce360(double x) {

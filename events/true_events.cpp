@@ -50,6 +50,7 @@ bool scan(const Series& series, double first, double end, std::vector<tagTrueEve
 
 True_year_events True_events_of_year(double year) {
   True_year_events result;
+  const Sky_Theory_Scope scope;
   const double first = first_midnight_of_year(year);
   const double end = first + kYearSpanDays + 1;
   if (!scan(kTerms, first, end, result.terms) || !scan(kPhases, first, end, result.phases)) {
@@ -58,6 +59,7 @@ True_year_events True_events_of_year(double year) {
     result.terms.clear();
     result.phases.clear();
   }
+  result.theories = scope.used();
   return result;
 }
 
@@ -86,7 +88,11 @@ std::shared_ptr<const True_year_events> Shared_true_events(double year) {
   Cache& c = cache();
   {
     const std::lock_guard<std::mutex> lock(c.mutex);
-    if (const auto it = c.years.find(year); it != c.years.end()) return it->second;
+    if (const auto it = c.years.find(year); it != c.years.end()) {
+      // A kept year: its theories count as this thread's use.
+      Note_Sky_Theories(it->second->theories);
+      return it->second;
+    }
   }
   // Computed outside the lock, so that other years need not wait; should two
   // threads compute the same year, the first stored answer stays.

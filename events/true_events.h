@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/instant.h"
+#include "engine/sky_theory.h"
 #include "events/event_tables.h"
 
 struct tagTrueEvent {
@@ -26,6 +27,8 @@ struct True_year_events {
   // Empty when every instant was found; otherwise what failed, and both
   // lists are empty (a half list would pass for a whole one).
   std::string error;
+  // The theories that gave the instants (engine/sky_theory.h).
+  tagSkyTheories theories;
 };
 
 // Computes the year afresh.

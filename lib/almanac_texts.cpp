@@ -1,7 +1,7 @@
 #include "calendar/almanac.h"
 #include "calendar/grid_title.h"
 #include "lib/civil_check.h"
-#include "lib/core_lock.h"
+#include "lib/core_options.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/almanac_texts.h"
 
@@ -23,15 +23,15 @@ std::vector<GridMonth> grid_months(const tagYearGrid& g) {
 
 }  // namespace
 
-Result<AlmanacTexts> almanac_texts(const Date& date) {
+Result<AlmanacTexts> almanac_texts(const Date& date, const Options& options) {
   if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);
-  const auto core = detail::core_lock();
-  const tagAlmanac a = Almanac_For_Date(date.year, date.month, date.day);
+  const tagCalendarOptions core = detail::calendar_options(options);
+  const tagAlmanac a = Almanac_For_Date(date.year, date.month, date.day, core);
   AlmanacTexts texts;
   texts.line = detail::utf8(a.line.text);
   // The grid's heading as the window writes it above the grid.
-  texts.grid_title = detail::utf8(Grid_Title_Text(date.year, date.month, date.day));
-  texts.grid_calendar = detail::utf8(Grid_Calendar_Text(date.year, date.month, date.day));
+  texts.grid_title = detail::utf8(Grid_Title_Text(date.year, date.month, date.day, core));
+  texts.grid_calendar = detail::utf8(Grid_Calendar_Text(date.year, date.month, date.day, core));
   texts.months = grid_months(*a.grid);
   return texts;
 }

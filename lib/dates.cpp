@@ -1,7 +1,9 @@
-#include <cstdio>
+#include <chrono>
 
 #include "calendar/accepted_ranges.h"
 #include "calendar/day_number.h"
+#include "text/iso_date.h"
+#include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/version.h"
 
@@ -28,9 +30,16 @@ Date civil_date(std::int32_t day_number) {
 }
 
 std::string date_text(const Date& date) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  char text[kIsoDateCapacity];
+  return std::string(text, write_date_text(text, date));
+}
+
+char* write_date_text(char* out, const Date& date) { return Write_Iso_Date(out, date.year, date.month, date.day); }
+
+Date gregorian_date(const Date& date) {
+  const std::chrono::year_month_day g{sys_days(date)};
+  return {static_cast<int>(g.year()), static_cast<int>(static_cast<unsigned>(g.month())),
+          static_cast<int>(static_cast<unsigned>(g.day()))};
 }
 
 }  // namespace sorafumi

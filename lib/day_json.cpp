@@ -59,6 +59,16 @@ void append_day_json(std::string& out, const DayView& a) {
   append_name(out, a.shuku);
   out += ", \"holiday\": ";
   append_name(out, a.holiday);
+  out += ", \"weekday_index\": ";
+  append_int(out, a.weekday_index);
+  out += ", \"rokuyou_index\": ";
+  append_number(out, a.rokuyou != nullptr, a.rokuyou_index);
+  out += ", \"day_kanshi_index\": ";
+  append_int(out, a.day_kanshi_index);
+  out += ", \"year_kanshi_index\": ";
+  append_int(out, a.year_kanshi_index);
+  out += ", \"shuku_index\": ";
+  append_int(out, a.shuku_index);
   out += '}';
 }
 

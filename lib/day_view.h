@@ -24,7 +24,17 @@ struct DayView {
   const std::string* year_kanshi = nullptr;
   const std::string* shuku = nullptr;
   const std::string* holiday = nullptr;
+  int weekday_index = 0;   // the names' places in their cycles (DayAnswer)
+  int rokuyou_index = -1;  // -1: none
+  int day_kanshi_index = 0;
+  int year_kanshi_index = 0;
+  int shuku_index = 0;
+  Ephemeris ephemeris = Ephemeris::none;  // what gave the holidays' equinoxes
 };
+
+// The place of a stem and branch in the sixty, 甲子 0: the number that
+// leaves the stem over 10 and the branch over 12.
+constexpr int kanshi_index(int stem, int branch) { return ((6 * stem - 5 * branch) % 60 + 60) % 60; }
 
 // The view of a civil date, or why there is none (a date out of range, a day
 // the calendar lacks, a failing ephemeris).

@@ -2,7 +2,7 @@
 #include "calendar/date_text.h"
 #include "calendar/date_text_messages.h"
 #include "lib/civil_check.h"
-#include "lib/core_lock.h"
+#include "lib/core_options.h"
 #include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
@@ -39,7 +39,13 @@ ErrorCode code_of(DateRefusal refusal) {
 
 }  // namespace
 
-Result<ReadDate> read_date(std::string_view text) {
+namespace detail {
+
+ErrorCode refusal_code(DateRefusal refusal) { return code_of(refusal); }
+
+}  // namespace detail
+
+Result<ReadDate> read_date(std::string_view text, const Options& options) {
   if (const std::optional<Date> civil = civil_text(text)) {
     if (std::optional<Error> refusal = detail::civil_refusal(*civil)) return *std::move(refusal);
     return ReadDate{*civil, std::nullopt, std::nullopt};
@@ -47,8 +53,7 @@ Result<ReadDate> read_date(std::string_view text) {
   // Plain ASCII that is not Y-M-D was most likely meant as one.
   if (text.empty() || is_ascii(text))
     return Error{ErrorCode::malformed, detail::malformed_date_message(text)};
-  const auto core = detail::core_lock();
-  const tagDateConversion c = Convert_Date_Text_Utf8(text);
+  const tagDateConversion c = Convert_Date_Text_Utf8(text, detail::calendar_options(options));
   if (c.refusal != DateRefusal::kNone)
     return Error{code_of(c.refusal), detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};
   ReadDate read{{c.civil.year, c.civil.month, c.civil.day}, detail::utf8(Date_Conversion_Line(c)), std::nullopt};

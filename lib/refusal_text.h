@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/date_conversion.h"
 #include "sorafumi/dates.h"
+#include "sorafumi/result.h"
 
 namespace sorafumi::detail {
 
@@ -23,5 +25,9 @@ std::string malformed_date_message(std::string_view text);
 
 // A date of the Japanese calendar refused for `reason`.
 std::string written_date_message(std::string_view text, const std::string& reason);
+
+// The error code of a refusal of the core's date reader (lib/read_date.cpp),
+// one for read_date and civil_from_lunar alike.
+ErrorCode refusal_code(DateRefusal refusal);
 
 }  // namespace sorafumi::detail

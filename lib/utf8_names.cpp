@@ -28,7 +28,9 @@ const NameTables& name_tables() {
   return tables;
 }
 
-const std::string& label_utf8(const char* cp932) {
+namespace {
+
+const std::string& shared_label(const char* cp932) {
   static std::mutex guard;
   // Values live behind pointers, so a reference stays good while the map grows.
   static std::unordered_map<const char*, std::unique_ptr<const std::string>> kept;
@@ -41,6 +43,17 @@ const std::string& label_utf8(const char* cp932) {
     it = kept.emplace(cp932, std::make_unique<const std::string>(utf8(std::string(text)))).first;
   }
   return *it->second;
+}
+
+}  // namespace
+
+const std::string& label_utf8(const char* cp932) {
+  // Each thread remembers the labels it has met, so a day's answer takes no
+  // lock once its labels are known.
+  thread_local std::unordered_map<const char*, const std::string*> seen;
+  const std::string*& label = seen[cp932];
+  if (!label) label = &shared_label(cp932);
+  return *label;
 }
 
 }  // namespace sorafumi::detail

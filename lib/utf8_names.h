@@ -21,7 +21,7 @@ const NameTables& name_tables();
 
 // An era or emperor label of the calendar's tables (Shift_JIS text of static
 // storage) in UTF-8, its blanks trimmed: each is converted once and kept
-// (under a lock), found again by its address.
+// (shared under a lock, remembered by each thread), found again by its address.
 const std::string& label_utf8(const char* cp932);
 
 }  // namespace sorafumi::detail

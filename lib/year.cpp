@@ -6,8 +6,8 @@
 #include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
-#include "lib/core_lock.h"
 #include "lib/refusal_text.h"
+#include "lib/sky_theories.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/year.h"
 
@@ -83,34 +83,35 @@ std::string jst_text(Instant instant) {
 
 Result<YearEvents> year_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
   return YearEvents{events_of(events->terms, Term_name), events_of(events->phases, Phase_name)};
 }
 
 Result<TrueYearEvents> true_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
   const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
+  const Sky_Theory_Scope scope;
   const Precise_year precise = Precise_events_of_year(year, events->terms, events->phases);
   if (!precise.error.empty()) return Error{ErrorCode::ephemeris, "the true instants: " + precise.error};
-  return TrueYearEvents{true_events_of(precise.terms, Term_name), true_events_of(precise.phases, Phase_name)};
+  return detail::with_ephemeris<TrueYearEvents>(
+      TrueYearEvents{true_events_of(precise.terms, Term_name), true_events_of(precise.phases, Phase_name)},
+      scope.used());
 }
 
 Result<std::vector<NamedDay>> holidays(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
+  const Sky_Theory_Scope scope;
   const auto found = National_Holidays_Of_Year(year);
   if (!found) return Error{ErrorCode::ephemeris, "the national holidays: " + True_Sky_Error()};
-  return named_days(*found);
+  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), scope.used());
 }
 
 Result<std::vector<NamedDay>> zassetsu(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const auto core = detail::core_lock();
+  const Sky_Theory_Scope scope;
   const auto found = Zassetsu_Of_Year(year);
   if (!found) return Error{ErrorCode::ephemeris, "the seasonal days: " + True_Sky_Error()};
-  return named_days(*found);
+  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), scope.used());
 }
 
 }  // namespace sorafumi

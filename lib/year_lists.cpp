@@ -1,5 +1,4 @@
 #include "calendar/almanac.h"
-#include "lib/core_lock.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/year.h"
 #include "sorafumi/year_lists.h"
@@ -21,7 +20,6 @@ std::vector<std::string> lines_utf8(const std::vector<std::string>& lines) {
 Result<YearListLines> year_list_lines(int year) {
   // year_events() refuses a year outside the almanac with its message.
   if (const Result<YearEvents> events = year_events(year); !events) return events.error();
-  const auto core = detail::core_lock();
   const auto events = Almanac_Year_Events(year);
   return YearListLines{lines_utf8(events->term_lines), lines_utf8(events->phase_lines)};
 }

@@ -66,20 +66,20 @@ std::string Text_Converter::replacing(const std::string& in, const char* replace
   return out;
 }
 
-// One descriptor per direction for the whole process; the program is
-// single-threaded.
+// An iconv descriptor keeps its shift state between calls, so each thread
+// converts through descriptors of its own.
 std::string Cp932_To_Utf8(const std::string& cp932) {
-  static Text_Converter to_utf8("UTF-8", "CP932");
+  thread_local Text_Converter to_utf8("UTF-8", "CP932");
   return to_utf8.replacing(cp932, "\xEF\xBF\xBD", 1);
 }
 
 std::string Utf8_To_Cp932(const std::string& utf8) {
-  static Text_Converter to_cp932("CP932", "UTF-8");
+  thread_local Text_Converter to_cp932("CP932", "UTF-8");
   return to_cp932.replacing(utf8, "?", 0);
 }
 
 std::optional<std::string> Utf8_To_Cp932_Exact(const std::string& utf8) {
-  static Text_Converter to_cp932("CP932", "UTF-8");
+  thread_local Text_Converter to_cp932("CP932", "UTF-8");
   return to_cp932.exact(utf8);
 }
 
@@ -94,7 +94,7 @@ std::string utf32le(char32_t c) {
 }  // namespace
 
 std::u32string Cp932_To_Code_Points(const std::string& cp932) {
-  static Text_Converter to_utf32("UTF-32LE", "CP932");
+  thread_local Text_Converter to_utf32("UTF-32LE", "CP932");
   std::u32string out;
   std::size_t i = 0;
   while (i < cp932.size()) {
@@ -113,6 +113,6 @@ std::u32string Cp932_To_Code_Points(const std::string& cp932) {
 }
 
 std::optional<std::string> Code_Point_To_Cp932(char32_t c) {
-  static Text_Converter from_utf32("CP932", "UTF-32LE");
+  thread_local Text_Converter from_utf32("CP932", "UTF-32LE");
   return from_utf32.exact(utf32le(c));
 }

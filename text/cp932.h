@@ -35,7 +35,8 @@ class Text_Converter {
   void* cd_;
 };
 
-// Process-wide conversions; unconvertible characters become U+FFFD or '?'.
+// Conversions safe from any thread (each thread has its own descriptors);
+// unconvertible characters become U+FFFD or '?'.
 std::string Cp932_To_Utf8(const std::string& cp932);
 std::string Utf8_To_Cp932(const std::string& utf8);
 // A UTF-8 text as CP932, or nothing when some character has no CP932 code.

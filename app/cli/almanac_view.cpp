@@ -5,9 +5,11 @@
 #include "app/cli/grid_text.h"
 #include "app/grid_layout.h"
 #include "calendar/almanac.h"
+#include "calendar/day_number.h"
 #include "events/event_lists.h"
 #include "events/true_events.h"
 #include "text/cp932.h"
+#include "text/iso_date.h"
 
 namespace {
 
@@ -34,17 +36,16 @@ std::vector<GridMonthView> grid_months(const tagYearGrid& g) {
 
 }  // namespace
 
-// The year as a plain signed number, month and day in two digits. Adding
-// 0.0 turns a negative zero into zero.
+// ISO 8601 (text/iso_date.h), as every date the programs read.
 std::string almanac_date_text(double year, double month, double day) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f-%02.0f-%02.0f", year + 0.0, month, day);
-  return text;
+  char text[kIsoDateCapacity];
+  return std::string(text, Write_Iso_Date(text, static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)));
 }
 
 AlmanacView almanac_view_of(const tagAlmanac& a) {
   AlmanacView view;
   view.date = almanac_date_text(a.year, a.month, a.day);
+  view.day_number = Day_Number(static_cast<int>(a.year), static_cast<int>(a.month), static_cast<int>(a.day));
   view.header = utf8(kYearViewHeader);
   view.line = utf8(a.line.text);
   view.terms = utf8_lines(a.events->term_lines);

@@ -20,7 +20,8 @@ struct GridMonthView {
 };
 
 struct AlmanacView {
-  std::string date;               // the selected date, e.g. "-666-03-01"
+  std::string date;               // the selected date, e.g. "-0666-03-01"
+  std::int32_t day_number = 0;    // its Julian day number
   std::string header;             // column header above the year-view line
   std::string line;               // the year-view line
   std::vector<std::string> terms;   // solar-term list, header first

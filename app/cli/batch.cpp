@@ -10,8 +10,13 @@
 #include "app/cli/checked_output.h"
 #include "app/cli/cli_date.h"
 #include "app/cli/cli_messages.h"
+#include "calendar/date_text_messages.h"
+#include "calendar/day_number.h"
+#include "engine/jst_time.h"
 #include "lib/day_json.h"
+#include "text/iso_date.h"
 #include "lib/day_view.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -22,7 +27,8 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
 const char* const kTsvHeader =
     "input\tdate\tlunar_year\tlunar_month\tleap\tlunar_day\tera\tera_year\temperor\treign_year\tweekday\t"
-    "rokuyou\tday_kanshi\tyear_kanshi\tshuku\tholiday\terror\n";
+    "rokuyou\tday_kanshi\tyear_kanshi\tshuku\tholiday\tweekday_index\trokuyou_index\tday_kanshi_index\t"
+    "year_kanshi_index\tshuku_index\terror\n";
 
 // Length of the well-formed UTF-8 sequence at text[i], or 0.
 std::size_t utf8_sequence(std::string_view text, std::size_t i) {
@@ -91,17 +97,15 @@ void append_tsv_text(std::string& out, std::string_view text) {
 }
 
 void append_date(std::string& out, const CliDate& date) {
-  sorafumi::detail::append_int(out, date.year);
-  out += date.month < 10 ? "-0" : "-";
-  sorafumi::detail::append_int(out, date.month);
-  out += date.day < 10 ? "-0" : "-";
-  sorafumi::detail::append_int(out, date.day);
+  char text[kIsoDateCapacity];
+  out.append(text, Write_Iso_Date(text, date.year, date.month, date.day));
 }
 
 struct LineAnswer {
   CliDate date;
   sorafumi::detail::DayView day;
   std::string error;  // empty when the line converted
+  std::string note;   // UTF-8: the era in force, when the named one was not
 };
 
 // What the single-date form makes of the text.
@@ -121,6 +125,7 @@ LineAnswer answer_line(std::string_view line, std::time_t now, const tagCalendar
     return answer;
   }
   answer.date = choice.date;
+  if (choice.conversion) answer.note = Cp932_To_Utf8(Date_Conversion_Note(*choice.conversion));
   if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
                                                        options))
     answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
@@ -136,9 +141,13 @@ void append_json_line(std::string& out, std::string_view line, const LineAnswer&
     out += "}\n";
     return;
   }
-  out += ", \"date\": \"";
-  append_date(out, answer.date);
-  out += "\", \"day\": ";
+  out += ", ";
+  Append_Date_Json_Members(out, Day_Number(answer.date.year, answer.date.month, answer.date.day));
+  if (!answer.note.empty()) {
+    out += ", \"note\": ";
+    append_json_text(out, answer.note);
+  }
+  out += ", \"day\": ";
   sorafumi::detail::append_day_json(out, answer.day);
   out += "}\n";
 }
@@ -151,7 +160,7 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   append_tsv_text(out, line);
   out += '\t';
   if (!answer.error.empty()) {
-    out += "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    out += "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
     append_tsv_text(out, answer.error);
     out += '\n';
     return;
@@ -179,6 +188,10 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   for (const std::string* name : {d.weekday, d.rokuyou, d.day_kanshi, d.year_kanshi, d.shuku, d.holiday}) {
     out += '\t';
     append_name(out, name);
+  }
+  for (const int index : {d.weekday_index, d.rokuyou_index, d.day_kanshi_index, d.year_kanshi_index, d.shuku_index}) {
+    out += '\t';
+    if (index >= 0) sorafumi::detail::append_int(out, index);  // -1: no 六曜
   }
   out += "\t\n";
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/jst_time.h"
+
 namespace {
 
 // The lines after the list's header, one string each.
@@ -29,7 +31,9 @@ std::string month_object(const GridMonthView& month) {
 
 std::string almanac_json(const AlmanacView& view) {
   std::string out = "{\n";
-  out += "  \"date\": " + json_string(view.date) + ",\n";
+  out += "  ";
+  Append_Date_Json_Members(out, view.day_number);
+  out += ",\n";
   if (!view.converted_from.empty()) out += "  \"converted_from\": " + json_string(view.converted_from) + ",\n";
   if (!view.note.empty()) out += "  \"note\": " + json_string(view.note) + ",\n";
   out += "  \"line\": " + json_string(view.line) + ",\n";

@@ -7,6 +7,7 @@
 #include "app/selected_date.h"
 #include "app/widgets.h"
 #include "app/adapters/grid_records.h"
+#include "calendar/day_number.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::vector<GridMonthView> grid_months() {
 AlmanacView read_almanac_view() {
   AlmanacView view;
   view.date = almanac_date_text(year_g, month_g, day_g);
+  view.day_number = Day_Number(static_cast<int>(year_g), static_cast<int>(month_g), static_cast<int>(day_g));
   view.header = utf8(newvlab_013->getProperty(WSNlabelString()).text());
   view.line = newlist_000->itemCount() > 0 ? utf8(newlist_000->itemText(0)) : std::string();
   view.terms = list_lines(newlist_001);

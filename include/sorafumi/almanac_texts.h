@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sorafumi/dates.h"
+#include "sorafumi/options.h"
 #include "sorafumi/result.h"
 
 #include "sorafumi/export.h"
@@ -31,7 +32,8 @@ struct AlmanacTexts {
   std::vector<GridMonth> months;   // the grid's month rows that have a label
 };
 
-// Refuses a date the almanac lacks as day() does.
-SORAFUMI_API Result<AlmanacTexts> almanac_texts(const Date& date);
+// Refuses a date the almanac lacks as day() does. The line and the grid
+// follow options.leap_2033.
+SORAFUMI_API Result<AlmanacTexts> almanac_texts(const Date& date, const Options& options = {});
 
 }  // namespace sorafumi

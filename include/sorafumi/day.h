@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sorafumi/dates.h"
+#include "sorafumi/options.h"
 #include "sorafumi/result.h"
 
 #include "sorafumi/export.h"
@@ -44,12 +46,18 @@ struct DayAnswer {
   std::string year_kanshi;             // the stem and branch of the year that names the day
   std::string shuku;                   // the lunar mansion of the 28, 壁
   std::optional<std::string> holiday;  // the national holiday (1948-07-20 on), 振替休日 included
+  // Each name's place in its cycle, for programs that count or sort:
+  int weekday_index = 0;                // 0 to 6, Sunday 0
+  std::optional<int> rokuyou_index;     // 0 to 5, 先勝 0, 友引, 先負, 仏滅, 大安, 赤口 5
+  int day_kanshi_index = 0;             // 0 to 59, 甲子 0, 乙丑 1, ... 癸亥 59
+  int year_kanshi_index = 0;            // 0 to 59
+  int shuku_index = 0;                  // 0 to 27, 角 0 ... 軫 27
 };
 
 // The answer for a civil date; refuses a date outside the range or a day the
 // calendar lacks. Cheap: table lookups and arithmetic, and the year's
 // holidays once per year (kept, under a lock).
-SORAFUMI_API Result<DayAnswer> day(const Date& date);
+SORAFUMI_API Result<DayAnswer> day(const Date& date, const Options& options = {});
 
 // The answer as one JSON object on one line, the "day" object of
 // `sorafumi-cli --json` and of each line of `sorafumi-cli --batch`:
@@ -61,7 +69,13 @@ SORAFUMI_API Result<DayAnswer> day(const Date& date);
 SORAFUMI_API std::string day_json(const DayAnswer& answer);
 
 // The old-calendar date of a civil date, if the month table holds it.
-SORAFUMI_API std::optional<LunarDate> old_calendar_date(const Date& date);
+SORAFUMI_API std::optional<LunarDate> old_calendar_date(const Date& date, const Options& options = {});
+
+// The civil date of an old-calendar date (lunar year as LunarDate counts it).
+// Refuses, as read_date refuses 旧暦YEAR年MONTH月DAY日, a year outside the
+// month table, a leap month the year lacks, a day past the month's end, or a
+// day past the almanac's last.
+SORAFUMI_API Result<Date> civil_from_lunar(const LunarDate& lunar, const Options& options = {});
 
 // A date read from text, with how it was written.
 struct ReadDate {
@@ -80,6 +94,21 @@ struct ReadDate {
 // (English), as the command line says it: a malformed text, a day the
 // calendar lacks, a year out of range, an unknown era or a year the era did
 // not reach, ... (a control byte of the text shown as \xNN).
-SORAFUMI_API Result<ReadDate> read_date(std::string_view text);
+// The options choose the reading of 2033 (旧暦2033年閏11月1日 exists only in
+// Leap2033::eleventh).
+SORAFUMI_API Result<ReadDate> read_date(std::string_view text, const Options& options = {});
+
+// An era of the almanac's table, 大化 to 令和.
+struct Era {
+  std::string name;           // 天正
+  bool northern_court = false; // an era of the northern court only (1332-1392); else the main line's
+  int first_year = 0;         // the year its year 1 falls in (lunar year up to 1872)
+  int last_year = 0;          // the last year counted in it
+  Date first_day;             // its first and last civil day (the last: the day before the next era
+  Date last_day;              // of its line began; the almanac's last day for 令和)
+};
+
+// Every era in order of first day, the northern court's among them.
+SORAFUMI_API const std::vector<Era>& eras();
 
 }  // namespace sorafumi

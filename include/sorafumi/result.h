@@ -1,5 +1,6 @@
 // libsorafumi: failures as values. A function that can fail returns a
-// Result<T>: the value, or an Error that names what went wrong in one line.
+// Result<T>: the value, or an Error that names what went wrong in one line;
+// and, for an answer that used the true sky, which theory of the sky served.
 #pragma once
 
 #include <stdexcept>
@@ -24,6 +25,21 @@ struct Error {
   ErrorCode code = ErrorCode::none;
   std::string message;  // one line, English, UTF-8
 };
+
+// The theory that gave the true Sun and Moon of an answer: the Swiss
+// Ephemeris files (1800 to 2399, where they are installed), or its built-in
+// Moshier theory (elsewhere, or where the files cannot be read; instants may
+// differ by about a second). `none`: the answer used no true sky.
+enum class Ephemeris {
+  none,
+  files,    // the files gave every position
+  moshier,  // the Moshier theory gave some
+};
+
+// "files", "moshier" or "" (none), as `sorafumi-cli --json` writes it.
+inline const char* ephemeris_name(Ephemeris e) {
+  return e == Ephemeris::files ? "files" : e == Ephemeris::moshier ? "moshier" : "";
+}
 
 // Thrown by Result::value() when there is no value.
 class SORAFUMI_API BadResultAccess : public std::runtime_error {
@@ -59,8 +75,13 @@ class Result {
   // The error; an ok result gives {ErrorCode::none, ""}.
   Error error() const { return ok() ? Error{} : std::get<1>(held_); }
 
+  // The theory of the sky that served the answer; none when it used none.
+  Ephemeris ephemeris() const noexcept { return ephemeris_; }
+  void set_ephemeris(Ephemeris ephemeris) noexcept { ephemeris_ = ephemeris; }
+
  private:
   std::variant<T, Error> held_;
+  Ephemeris ephemeris_ = Ephemeris::none;
 };
 
 }  // namespace sorafumi

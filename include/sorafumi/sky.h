@@ -5,17 +5,13 @@
 #include <optional>
 
 #include "sorafumi/dates.h"
+#include "sorafumi/options.h"
 #include "sorafumi/result.h"
 #include "sorafumi/year.h"
 
 #include "sorafumi/export.h"
 
 namespace sorafumi {
-
-struct Place {
-  double latitude = 34.8;   // degrees north
-  double longitude = 135.0; // degrees east
-};
 
 // The almanac's own observer: 34.8°N on the meridian of Japan Standard Time.
 SORAFUMI_API Place almanac_place();
@@ -27,5 +23,7 @@ struct RiseSet {
 };
 
 SORAFUMI_API Result<RiseSet> rise_set(const Date& date, const Place& place = almanac_place());
+// The same at options.place.
+SORAFUMI_API Result<RiseSet> rise_set(const Date& date, const Options& options);
 
 }  // namespace sorafumi

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "sorafumi/almanac_texts.h"
+#include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/day.h"
 #include "sorafumi/result.h"

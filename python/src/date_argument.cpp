@@ -29,10 +29,10 @@ std::string utf8_of(const py::handle& str) {
 
 void raise_value_error(const sorafumi::Error& error) { throw py::value_error(error.message); }
 
-sorafumi::ReadDate read_argument(const py::handle& argument) {
+sorafumi::ReadDate read_argument(const py::handle& argument, const sorafumi::Options& options) {
   if (py::isinstance<py::str>(argument)) {
     const std::string written = utf8_of(argument);
-    sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(written);
+    sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(written, options);
     if (!read) raise_value_error(read.error());
     return std::move(read).value();
   }

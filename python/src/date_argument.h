@@ -11,7 +11,7 @@ namespace sorafumi_python {
 // The date the argument names, read as `sorafumi-cli DATE` reads it. Raises
 // ValueError with the command line's message for text that names no day,
 // TypeError for anything but str and datetime.date.
-sorafumi::ReadDate read_argument(const py::handle& argument);
+sorafumi::ReadDate read_argument(const py::handle& argument, const sorafumi::Options& options = {});
 
 // A text's UTF-8 bytes; a lone surrogate (which no file's text holds)
 // becomes U+FFFD, so that the text is still answered.

@@ -1,6 +1,7 @@
 #include "day_values.h"
 
-#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace sorafumi_python {
 
@@ -22,7 +23,8 @@ PyObject* day_template() {
     PyObject* d = PyDict_New();
     if (!d) throw py::error_already_set();
     for (PyObject* key : {k.lunar_year, k.lunar_month, k.leap, k.lunar_day, k.era, k.era_year, k.emperor,
-                          k.reign_year, k.weekday, k.rokuyou, k.day_kanshi, k.year_kanshi, k.shuku, k.holiday})
+                          k.reign_year, k.weekday, k.rokuyou, k.day_kanshi, k.year_kanshi, k.shuku, k.holiday,
+                          k.weekday_index, k.rokuyou_index, k.day_kanshi_index, k.year_kanshi_index, k.shuku_index})
       if (PyDict_SetItem(d, key, Py_None) != 0) throw py::error_already_set();
     return d;
   }();
@@ -52,20 +54,43 @@ py::object day_dict(const sorafumi::DayAnswer& a) {
   put(d, k.year_kanshi, name(a.year_kanshi));
   put(d, k.shuku, name(a.shuku));
   put(d, k.holiday, optional_name(a.holiday));
+  put(d, k.weekday_index, integer(a.weekday_index));
+  put(d, k.rokuyou_index, optional_number(a.rokuyou_index));
+  put(d, k.day_kanshi_index, integer(a.day_kanshi_index));
+  put(d, k.year_kanshi_index, integer(a.year_kanshi_index));
+  put(d, k.shuku_index, integer(a.shuku_index));
   return dict;
 }
 
 py::object date_str(const sorafumi::Date& date) {
-  // As date_text() writes it, without a std::string per day: the year a
-  // plain signed number, month and day in two digits.
+  // As date_text() writes it, without a std::string per day.
   char buffer[24];
-  char* end = std::to_chars(buffer, buffer + 12, date.year).ptr;
-  for (const int part : {date.month, date.day}) {
-    *end++ = '-';
-    *end++ = static_cast<char>('0' + part / 10 % 10);
-    *end++ = static_cast<char>('0' + part % 10);
-  }
+  const char* end = sorafumi::write_date_text(buffer, date);
   return text({buffer, static_cast<std::size_t>(end - buffer)});
+}
+
+void put_date(PyObject* dict, const sorafumi::Date& date) {
+  const Keys& k = keys();
+  put(dict, k.date, date_str(date));
+  const std::int32_t jdn = date.jdn();
+  put(dict, k.jdn, integer(jdn));
+  // 1582-10-15, the first Gregorian day.
+  if (jdn < 2299161) put(dict, k.gregorian, date_str(sorafumi::gregorian_date(date)));
+}
+
+sorafumi::Options options_of(int leap_2033, const py::object& place) {
+  sorafumi::Options options;
+  if (leap_2033 != 7 && leap_2033 != 11 && leap_2033 != 1)
+    throw py::value_error("leap_2033 is 7, 11 or 1 (the leap month of 2033-34), not " + std::to_string(leap_2033));
+  options.leap_2033 = static_cast<sorafumi::Leap2033>(leap_2033);
+  if (!place.is_none()) {
+    const auto pair = place.cast<py::sequence>();
+    if (py::len(pair) != 2) throw py::value_error("place is a pair (latitude, longitude) in degrees north and east");
+    options.place = {pair[0].cast<double>(), pair[1].cast<double>()};
+    if (!(std::fabs(options.place.latitude) <= 90) || !(std::fabs(options.place.longitude) <= 180))
+      throw py::value_error("a place is latitude -90 to 90 and longitude -180 to 180 degrees");
+  }
+  return options;
 }
 
 }  // namespace sorafumi_python

@@ -12,7 +12,16 @@ namespace sorafumi_python {
 // "shuku", "holiday"}, None where the almanac has no value.
 py::object day_dict(const sorafumi::DayAnswer& answer);
 
-// "2023-04-19", "-666-03-01".
+// "2023-04-19", "0604-05-06", "-0666-03-01" (ISO 8601).
 py::object date_str(const sorafumi::Date& date);
+
+// dict["date"], dict["jdn"] and, before 1582-10-15, dict["gregorian"] (the
+// proleptic Gregorian date), as the command line's JSON writes a date.
+void put_date(PyObject* dict, const sorafumi::Date& date);
+
+// The options of the keywords leap_2033= (7, 11 or 1) and place= (a pair of
+// latitude and longitude, degrees north and east; None: the almanac's own).
+// Raises ValueError for another reading or a place off the globe.
+sorafumi::Options options_of(int leap_2033, const py::object& place);
 
 }  // namespace sorafumi_python

@@ -55,24 +55,26 @@ T checked(sorafumi::Result<T> result) {
 
 }  // namespace
 
-py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written, const sorafumi::DayAnswer& day) {
+py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written, const sorafumi::DayAnswer& day,
+                     const sorafumi::Options& options) {
   std::optional<sorafumi::Result<sorafumi::AlmanacTexts>> texts;
   std::optional<sorafumi::Result<sorafumi::RiseSet>> sky;
   {
     py::gil_scoped_release unlocked;
-    texts = sorafumi::almanac_texts(read.date);
-    if (*texts) sky = sorafumi::rise_set(read.date);
+    texts = sorafumi::almanac_texts(read.date, options);
+    if (*texts) sky = sorafumi::rise_set(read.date, options);
   }
+  sorafumi::Ephemeris used = combined(texts->ephemeris(), sky ? sky->ephemeris() : sorafumi::Ephemeris::none);
   const sorafumi::AlmanacTexts shown = checked(std::move(*texts));
   const sorafumi::RiseSet rise = checked(std::move(*sky));
   py::dict year = year_dict_of(read.date.year);
 
   py::dict out;
-  out["date"] = date_str(read.date);
+  put_date(out.ptr(), read.date);
   if (read.conversion) out["converted_from"] = text(written);
   if (read.note) out["note"] = text(*read.note);
   out["line"] = text(shown.line);
-  out["leap_2033"] = 7;  // the library answers in the default reading of 2033
+  out["leap_2033"] = static_cast<int>(options.leap_2033);
   out["terms"] = year["terms"];
   out["phases"] = year["phases"];
   out["grid"] = grid(shown);
@@ -82,6 +84,11 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
       py::arg("day") = py::dict(py::arg("moon_age") = two_decimals(rise.moon_age), py::arg("sunrise") = clock(rise.sunrise),
                                 py::arg("sunset") = clock(rise.sunset), py::arg("moonrise") = clock(rise.moonrise),
                                 py::arg("moonset") = clock(rise.moonset)));
+  // As --json: the theory of every true instant above.
+  if (year.contains("ephemeris"))
+    used = combined(used, year["ephemeris"].cast<std::string>() == "moshier" ? sorafumi::Ephemeris::moshier
+                                                                            : sorafumi::Ephemeris::files);
+  if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
   out["day"] = day_dict(day);
   return out;
 }

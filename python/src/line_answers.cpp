@@ -55,23 +55,25 @@ Line read_line(const py::handle& item, bool first) {
 struct Answer {
   sorafumi::Date date;
   std::optional<sorafumi::DayAnswer> day;
+  std::optional<std::string> note;  // the era in force, when the named one was not
   std::string error;  // set when there is no day
 };
 
 // What the batch makes of the line; needs no GIL.
-Answer answer(std::string_view line) {
+Answer answer(std::string_view line, const sorafumi::Options& options) {
   Answer a;
   if (line.empty()) {
     a.error = "empty line: expected a date";
     return a;
   }
-  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line);
+  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line, options);
   if (!read) {
     a.error = read.error().message;
     return a;
   }
   a.date = read->date;
-  sorafumi::Result<sorafumi::DayAnswer> day = sorafumi::day(a.date);
+  a.note = read->note;
+  sorafumi::Result<sorafumi::DayAnswer> day = sorafumi::day(a.date, options);
   if (!day) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
   else a.day = std::move(day).value();
   return a;
@@ -93,12 +95,11 @@ class CollectorPause {
   bool was_enabled_;
 };
 
-// The answers of a block. One thread: the library keeps its caches under
-// locks that every day takes, so more threads wait more than they work.
-void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers) {
+// The answers of a block, on the calling thread.
+void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers, const sorafumi::Options& options) {
   answers.clear();
   answers.reserve(lines.size());
-  for (const Line& line : lines) answers.push_back(answer(line.utf8));
+  for (const Line& line : lines) answers.push_back(answer(line.utf8, options));
 }
 
 py::object answer_dict(const Line& line, const Answer& a) {
@@ -109,7 +110,8 @@ py::object answer_dict(const Line& line, const Answer& a) {
   if (!a.day) {
     put(dict.ptr(), k.error, text(a.error));
   } else {
-    put(dict.ptr(), k.date, date_str(a.date));
+    put_date(dict.ptr(), a.date);
+    if (a.note) put(dict.ptr(), k.note, text(*a.note));
     put(dict.ptr(), k.day, day_dict(*a.day));
   }
   return dict;
@@ -117,17 +119,17 @@ py::object answer_dict(const Line& line, const Answer& a) {
 
 }  // namespace
 
-py::object convert_line(const py::handle& item) {
+py::object convert_line(const py::handle& item, const sorafumi::Options& options) {
   const Line line = read_line(item, true);
   Answer a;
   {
     py::gil_scoped_release unlocked;
-    a = answer(line.utf8);
+    a = answer(line.utf8, options);
   }
   return answer_dict(line, a);
 }
 
-py::list convert_lines(const py::iterable& items) {
+py::list convert_lines(const py::iterable& items, const sorafumi::Options& options) {
   // A str is an iterable of one-letter lines; it is surely one line meant for convert().
   if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of str, not a str (use convert() for one line)");
   const CollectorPause pause;
@@ -140,7 +142,7 @@ py::list convert_lines(const py::iterable& items) {
   const auto flush = [&] {
     {
       py::gil_scoped_release unlocked;
-      answer_block(lines, answers);
+      answer_block(lines, answers, options);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
     lines.clear();

@@ -16,17 +16,56 @@ using namespace sorafumi_python;
 
 namespace {
 
-py::dict day(const py::handle& x, bool full) {
-  const sorafumi::ReadDate read = read_argument(x);
+py::dict day(const py::handle& x, bool full, int leap_2033, const py::object& place) {
+  const sorafumi::Options options = options_of(leap_2033, place);
+  const sorafumi::ReadDate read = read_argument(x, options);
   sorafumi::Result<sorafumi::DayAnswer> answer = [&] {
     py::gil_scoped_release unlocked;
-    return sorafumi::day(read.date);
+    return sorafumi::day(read.date, options);
   }();
   if (!answer) raise_value_error(answer.error());
-  if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), *answer);
+  if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), *answer, options);
   py::dict out;
-  put(out.ptr(), keys().date, date_str(read.date));
+  put_date(out.ptr(), read.date);
+  if (read.note) put(out.ptr(), keys().note, text(*read.note));
   put(out.ptr(), keys().day, day_dict(*answer));
+  return out;
+}
+
+py::object convert(const py::handle& line, int leap_2033, const py::object& place) {
+  return convert_line(line, options_of(leap_2033, place));
+}
+
+py::list convert_many(const py::iterable& lines, int leap_2033, const py::object& place) {
+  return convert_lines(lines, options_of(leap_2033, place));
+}
+
+py::dict from_lunar(int year, int month, int day_of_month, bool leap, int leap_2033, const py::object& place) {
+  const sorafumi::Options options = options_of(leap_2033, place);
+  const sorafumi::Result<sorafumi::Date> civil = sorafumi::civil_from_lunar({year, month, leap, day_of_month}, options);
+  if (!civil) raise_value_error(civil.error());
+  sorafumi::Result<sorafumi::DayAnswer> answer = sorafumi::day(*civil, options);
+  if (!answer) raise_value_error(answer.error());
+  py::dict out;
+  put_date(out.ptr(), *civil);
+  put(out.ptr(), keys().day, day_dict(*answer));
+  return out;
+}
+
+py::list eras() {
+  py::list out;
+  for (const sorafumi::Era& e : sorafumi::eras()) {
+    py::dict era;
+    era["name"] = text(e.name);
+    era["line"] = e.northern_court ? "northern" : "main";
+    era["first_year"] = e.first_year;
+    era["last_year"] = e.last_year;
+    era["first_day"] = date_str(e.first_day);
+    era["first_jdn"] = e.first_day.jdn();
+    era["last_day"] = date_str(e.last_day);
+    era["last_jdn"] = e.last_day.jdn();
+    out.append(std::move(era));
+  }
   return out;
 }
 
@@ -49,16 +88,28 @@ Functions:
     convert(text)       the batch converter's answer for one line
     convert_many(lines) the same for many lines, in order
     year(y)             a year's solar terms, lunar phases, holidays and 雑節
+    from_lunar(y, m, d, leap=False)  an old-calendar date's civil day
+    eras()              the era table
+
+day, convert, convert_many and from_lunar take the keywords leap_2033= (the
+reading of 2033: 7, 11 or 1) and place= ((latitude, longitude) of the
+observer of the rise and set times; the almanac's own, 34.8°N 135°E, when
+None). Every date is ISO 8601 with a year of four digits at least
+("0604-05-06", "-0666-03-01"), with "jdn" (its Julian day number) beside it
+and, before 1582-10-15, "gregorian" (the proleptic Gregorian date).
 )";
 
-constexpr const char* kDayDoc = R"(day(x, *, full=False) -> dict
+constexpr const char* kDayDoc = R"(day(x, *, full=False, leap_2033=7, place=None) -> dict
 
-What the almanac says about one day: {"date": "Y-M-D", "day": {...}}, the
-"day" object of ``sorafumi-cli --json``:
+What the almanac says about one day: {"date": "YYYY-MM-DD", "jdn": ...,
+"day": {...}} ("gregorian" too before 1582-10-15, "note" when x names an era
+not in force that day), the "day" object of ``sorafumi-cli --json``:
 
     lunar_year, lunar_month, leap, lunar_day   the old lunisolar date
     era, era_year, emperor, reign_year          e.g. '令和', 5, '今上', 5
     weekday, rokuyou, day_kanshi, year_kanshi, shuku, holiday
+    weekday_index (0-6, Sunday 0), rokuyou_index (0-5, 先勝 0),
+    day_kanshi_index, year_kanshi_index (0-59, 甲子 0), shuku_index (0-27, 角 0)
 
 with None where the almanac has no value (no lunar date before -666-02-06,
 no era in the years without one, no holiday on most days).
@@ -81,14 +132,17 @@ names no day (a malformed text, 2023-02-29, a year outside -666 to 2050),
 and TypeError for any other type.
 
     >>> sorafumi.day("2023-04-19")
-    {'date': '2023-04-19', 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
+    {'date': '2023-04-19', 'jdn': 2460054, 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
 )";
 
 constexpr const char* kConvertDoc = R"(convert(text) -> dict
 
 The answer ``sorafumi-cli --batch`` gives for one line of text:
 
-    {"input": text, "date": "Y-M-D", "day": {...}}   when the line names a day
+    {"input": text, "date": "YYYY-MM-DD", "jdn": ..., "day": {...}}
+                                                   when the line names a day
+                                                   ("gregorian" before 1582-10-15,
+                                                   "note" for an era not in force)
     {"input": text, "error": "one-line message"}     when it does not
 
 A line end ("\n" or "\r\n") is not part of the line, nor is a UTF-8 byte
@@ -114,6 +168,40 @@ Raises TypeError, naming the item's index, for an item that is not a str.
     ['2023-04-19', None, '2023-04-19']
 )";
 
+constexpr const char* kFromLunarDoc = R"(from_lunar(year, month, day, leap=False, *, leap_2033=7, place=None) -> dict
+
+The civil date of a date of the old lunisolar calendar, with the day's
+answer: {"date", "jdn", "gregorian" (before 1582-10-15), "day"}, as day()
+gives it. The year is the civil year of the lunar year's New Year, as
+"lunar_year" counts it: from_lunar(2023, 2, 29, leap=True) is 2023-04-19.
+
+Raises ValueError, with the message day() gives for the same date written
+旧暦YEAR年[閏]MONTH月DAY日, for a year outside the month table, a leap month
+the year lacks, a day past the month's end or past the almanac's last day.
+leap_2033 chooses the reading of 2033 (7, 11 or 1): from_lunar(2033, 11, 1,
+leap=True) exists only with leap_2033=11.
+
+    >>> sorafumi.from_lunar(1582, 6, 2)["date"]
+    '1582-06-21'
+)";
+
+constexpr const char* kErasDoc = R"(eras() -> list of dict
+
+The era table, 大化 to 令和, in order of first day, the northern court's
+eras (1332-1392) among the main line's:
+
+    name         '天正'
+    line         'main' or 'northern'
+    first_year   the year its year 1 falls in (the lunar year up to 1872)
+    last_year    the last year counted in it
+    first_day, first_jdn, last_day, last_jdn
+                 its first and last civil day (ISO 8601) and their Julian
+                 day numbers
+
+    >>> [e["first_day"] for e in sorafumi.eras() if e["name"] == "令和"]
+    ['2019-05-01']
+)";
+
 constexpr const char* kYearDoc = R"(year(y) -> dict
 
 A civil year's events as ``sorafumi-cli --json`` gives them for any of its
@@ -127,6 +215,8 @@ days:
                "traditional", "sigma_s", "date_differs", "date_uncertain"}
     holidays   the national holidays, [{"date", "name"}, ...]
     zassetsu   the 雑節 (節分, 彼岸, 土用, ...), [{"date", "name"}, ...]
+    ephemeris  "files" or "moshier": the theory of the sky that gave the
+               true instants, the equinoxes and the 雑節 (as --json)
 
 The lists run from 1 January over 430 days. Raises ValueError for a year
 outside -666 to 2050 and TypeError for anything but an int.
@@ -140,8 +230,14 @@ PYBIND11_MODULE(sorafumi, m) {
   options.disable_function_signatures();
   m.doc() = kModuleDoc;
   m.attr("__version__") = sorafumi::version();
-  m.def("day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, kDayDoc);
-  m.def("convert", &convert_line, py::arg("text"), kConvertDoc);
-  m.def("convert_many", &convert_lines, py::arg("lines"), kConvertManyDoc);
+  m.def("day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, py::arg("leap_2033") = 7,
+        py::arg("place") = py::none(), kDayDoc);
+  m.def("convert", &convert, py::arg("text"), py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none(),
+        kConvertDoc);
+  m.def("convert_many", &convert_many, py::arg("lines"), py::kw_only(), py::arg("leap_2033") = 7,
+        py::arg("place") = py::none(), kConvertManyDoc);
+  m.def("from_lunar", &from_lunar, py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = false,
+        py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none(), kFromLunarDoc);
+  m.def("eras", &eras, kErasDoc);
   m.def("year", &year_dict, py::arg("y"), kYearDoc);
 }

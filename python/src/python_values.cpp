@@ -24,7 +24,10 @@ const Keys& keys() {
       interned("shuku"),      interned("holiday"),     interned("name"),        interned("time"),
       interned("traditional"), interned("sigma_s"),    interned("date_differs"), interned("date_uncertain"),
       interned("terms"),      interned("phases"),      interned("precise"),     interned("holidays"),
-      interned("zassetsu")};
+      interned("zassetsu"),
+      interned("jdn"),        interned("gregorian"),   interned("note"),
+      interned("weekday_index"), interned("rokuyou_index"), interned("day_kanshi_index"),
+      interned("year_kanshi_index"), interned("shuku_index")};
   return made;
 }
 

@@ -20,6 +20,8 @@ struct Keys {
   PyObject *weekday, *rokuyou, *day_kanshi, *year_kanshi, *shuku, *holiday;
   PyObject *name, *time, *traditional, *sigma_s, *date_differs, *date_uncertain;
   PyObject *terms, *phases, *precise, *holidays, *zassetsu;
+  PyObject *jdn, *gregorian, *note;
+  PyObject *weekday_index, *rokuyou_index, *day_kanshi_index, *year_kanshi_index, *shuku_index;
 };
 const Keys& keys();
 

@@ -54,7 +54,7 @@ py::list named_days(const std::vector<sorafumi::NamedDay>& days) {
   py::list out;
   for (const sorafumi::NamedDay& d : days) {
     py::dict item;
-    put(item.ptr(), k.date, date_str(d.date));
+    put_date(item.ptr(), d.date);
     put(item.ptr(), k.name, name(d.name));
     out.append(std::move(item));
   }
@@ -78,6 +78,12 @@ int year_number(const py::handle& year) {
 
 py::dict year_dict(const py::handle& year_argument) { return year_dict_of(year_number(year_argument)); }
 
+sorafumi::Ephemeris combined(sorafumi::Ephemeris a, sorafumi::Ephemeris b) {
+  if (a == sorafumi::Ephemeris::moshier || b == sorafumi::Ephemeris::moshier) return sorafumi::Ephemeris::moshier;
+  if (a == sorafumi::Ephemeris::files || b == sorafumi::Ephemeris::files) return sorafumi::Ephemeris::files;
+  return sorafumi::Ephemeris::none;
+}
+
 py::dict year_dict_of(int year) {
   std::optional<sorafumi::Result<sorafumi::YearListLines>> listed;
   std::optional<sorafumi::Result<sorafumi::TrueYearEvents>> truth;
@@ -89,6 +95,10 @@ py::dict year_dict_of(int year) {
     if (truth && *truth) holidays = sorafumi::holidays(year);
     if (holidays && *holidays) zassetsu = sorafumi::zassetsu(year);
   }
+  const sorafumi::Ephemeris used =
+      truth && holidays && zassetsu
+          ? combined(combined(truth->ephemeris(), holidays->ephemeris()), zassetsu->ephemeris())
+          : sorafumi::Ephemeris::none;
   const sorafumi::YearListLines list = checked(std::move(*listed));
   const sorafumi::TrueYearEvents precise = checked(std::move(*truth));
   const Keys& k = keys();
@@ -101,6 +111,7 @@ py::dict year_dict_of(int year) {
   put(out.ptr(), k.precise, std::move(precise_dict));
   put(out.ptr(), k.holidays, named_days(checked(std::move(*holidays))));
   put(out.ptr(), k.zassetsu, named_days(checked(std::move(*zassetsu))));
+  if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
   return out;
 }
 

@@ -1,6 +1,8 @@
 // A year's almanac as the plain values of `sorafumi-cli --json`.
 #pragma once
 
+#include <sorafumi/result.h>
+
 #include "python_values.h"
 
 namespace sorafumi_python {
@@ -10,6 +12,11 @@ namespace sorafumi_python {
 py::dict year_dict(const py::handle& year);
 
 // The same for a year already checked to be an int, for day(x, full=True).
+// With "ephemeris": "files" or "moshier", the theory that gave the true
+// instants, the holidays' equinoxes and the 雑節.
 py::dict year_dict_of(int year);
+
+// The theory of two computations together: moshier when either used it.
+sorafumi::Ephemeris combined(sorafumi::Ephemeris a, sorafumi::Ephemeris b);
 
 }  // namespace sorafumi_python

@@ -18,12 +18,11 @@ def run_cli(cli, args, stdin=b""):
 
 
 def cli_json(cli, date_text):
-    """The whole object `sorafumi-cli --json DATE` prints, less "ephemeris":
-    the module does not say which theory of the sky served."""
+    """The whole object `sorafumi-cli --json DATE` prints."""
     status, out, err = run_cli(cli, ["--json", date_text])
     assert status == 0, err
     answer = json.loads(out)
-    assert answer.pop("ephemeris") in ("files", "moshier")
+    assert answer["ephemeris"] in ("files", "moshier")
     return answer
 
 
@@ -36,9 +35,9 @@ def cli_error(cli, date_text):
     return err[len(prefix):-1]
 
 
-def cli_batch(cli, lines):
+def cli_batch(cli, lines, options=()):
     """The answers `sorafumi-cli --batch` writes for the lines, one per line."""
     stdin = "".join(line + "\n" for line in lines).encode("utf-8")
-    status, out, err = run_cli(cli, ["--batch"], stdin)
+    status, out, err = run_cli(cli, ["--batch", *options], stdin)
     assert status in (0, 2), err
     return [json.loads(line) for line in out.splitlines()]

@@ -30,7 +30,8 @@ DAY_TEXTS = [
 @pytest.mark.parametrize("text", DAY_TEXTS)
 def test_day_is_the_command_lines_day(cli, text):
     expected = cli_json(cli, text)
-    assert sorafumi.day(text) == {"date": expected["date"], "day": expected["day"]}
+    keys = ("date", "jdn", "gregorian", "note", "day")
+    assert sorafumi.day(text) == {k: expected[k] for k in keys if k in expected}
 
 
 @pytest.mark.parametrize("text", DAY_TEXTS + ["元亀4年8月1日"])  # and a date with a note
@@ -51,7 +52,7 @@ PYTHON_DATES = [
     (datetime.date(1582, 10, 15), "1582-10-15"),
     (datetime.date(1582, 10, 14), "1582-10-04"),
     (datetime.date(1582, 6, 21), "1582-06-11"),
-    (datetime.date(1, 1, 1), "1-01-03"),
+    (datetime.date(1, 1, 1), "0001-01-03"),
     (datetime.datetime(2023, 4, 19, 23, 59), "2023-04-19"),  # its date
 ]
 
@@ -59,7 +60,8 @@ PYTHON_DATES = [
 @pytest.mark.parametrize(("date", "almanac_text"), PYTHON_DATES)
 def test_a_python_date_is_the_same_day(cli, date, almanac_text):
     expected = cli_json(cli, almanac_text)
-    assert sorafumi.day(date) == {"date": expected["date"], "day": expected["day"]}
+    keys = ("date", "jdn", "gregorian", "day")
+    assert sorafumi.day(date) == {k: expected[k] for k in keys if k in expected}
 
 
 def test_day_answers_are_plain_values():

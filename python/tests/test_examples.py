@@ -25,6 +25,6 @@ def test_the_csv_example_adds_each_rows_answer(tmp_path):
         ("1582-06-21", "1582年6月2日", "先勝", ""),
         ("2023-04-19", "2023年閏2月29日", "赤口", ""),
         ("", "", "", sorafumi.convert("明治5年12月3日")["error"]),
-        ("-666-01-01", "", "", ""),  # before the month table: no old-calendar date
+        ("-0666-01-01", "", "", ""),  # before the month table: no old-calendar date
         ("2023-04-19", "2023年閏2月29日", "赤口", ""),
     ]

@@ -14,6 +14,8 @@ def test_year_is_the_command_lines_year(cli, year):
         "precise": expected["precise"],
         "holidays": expected["almanac"]["holidays"],
         "zassetsu": expected["almanac"]["zassetsu"],
+        # The day's rise and set, also in the command line's, come from the same theory.
+        "ephemeris": expected["ephemeris"],
     }
 
 

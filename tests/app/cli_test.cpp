@@ -411,7 +411,9 @@ TEST(CliOutput, ADateBeforeTheMonthTableHasANote) {
         continue;
       }
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-      EXPECT_NE(run.err.find(std::string("note: ") + c.date + " lies before -666-02-06"), std::string::npos) << run.err;
+      // The note names both days in ISO 8601, as the JSON does.
+      const std::string iso = "-0" + std::string(c.date + 1);
+      EXPECT_NE(run.err.find("note: " + iso + " lies before -0666-02-06"), std::string::npos) << run.err;
     }
   }
 }
@@ -532,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{u8"天正10年6月2日", "1582-06-21", u8"天正10年6月2日 = 1582-06-21 (ユリウス暦)", u8""},
         WrittenCase{u8"元禄十五年十二月十四日", "1703-01-30", u8"元禄15年12月14日 = 1703-01-30 (グレゴリオ暦)", u8""},
         WrittenCase{u8"旧暦２０２３年閏２月２９日", "2023-04-19", u8"旧暦2023年閏2月29日 = 2023-04-19 (グレゴリオ暦)", u8""},
-        WrittenCase{u8"推古天皇12年4月3日", "604-05-06", u8"(推古天皇)12年4月3日 = 604-05-06 (ユリウス暦)", u8""},
+        WrittenCase{u8"推古天皇12年4月3日", "0604-05-06", u8"(推古天皇)12年4月3日 = 0604-05-06 (ユリウス暦)", u8""},
         WrittenCase{u8"元亀4年8月1日", "1573-08-28", u8"元亀4年8月1日 = 1573-08-28 (ユリウス暦)",
                     u8"元亀 ended on 1573-08-24; 天正 was in force on that day"}),
     [](const auto& info) { return std::string("Case") + std::to_string(info.index); });

@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         DatedEvent{u8"慶応3年10月14日", "1867-11-09", "", "大政奉還の上表; bunshun.jp/articles/-/4832"},
         DatedEvent{u8"慶応3年10月15日", "1867-11-10", "", "大政奉還の勅許; bunshun.jp/articles/-/4832"},
         DatedEvent{u8"慶応3年6月9日", "1867-07-10", "", "船中八策; bunshun.jp/articles/-/4832"},
-        DatedEvent{u8"推古天皇12年4月3日", "604-05-06", "",
+        DatedEvent{u8"推古天皇12年4月3日", "0604-05-06", "",
                    "十七条憲法; worldhistoryeye.jp/hiatari/2018/05/06 (604年5月6日, 旧暦4月3日)"},
-        DatedEvent{u8"(推古天皇)12年4月3日", "604-05-06", "", "the same as the year-view line writes it"},
+        DatedEvent{u8"(推古天皇)12年4月3日", "0604-05-06", "", "the same as the year-view line writes it"},
         // 2月11日 in the Gregorian reckoning (紀元節) is 2月18日 in the Julian.
-        DatedEvent{u8"神武天皇元年1月1日", "-659-02-18", "",
+        DatedEvent{u8"神武天皇元年1月1日", "-0659-02-18", "",
                    "神武天皇即位; weblio.jp 即位年月日について (紀元前660年2月11日, Gregorian)"},
         DatedEvent{u8"旧暦2023年閏2月29日", "2023-04-19", "", "the month table's leap second month of 2023"},
         DatedEvent{u8"明治5年12月2日", "1872-12-31", "", "the last day of the old calendar"},
@@ -100,7 +100,7 @@ TEST(DateConversion, TellsWhenNoEraWasInForce) {
   ASSERT_EQ(c.refusal, DateRefusal::kNone);
   EXPECT_TRUE(c.outside_era);
   EXPECT_EQ(c.in_force_count, 0);
-  EXPECT_EQ(Date_Conversion_Note(c), "大化 began on 645-07-17; no era was in force on that day");
+  EXPECT_EQ(Date_Conversion_Note(c), "大化 began on 0645-07-17; no era was in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(c), "この日に元号はありません。");
 }
 
@@ -113,7 +113,7 @@ TEST(DateConversion, WritesTheLineAndNoteTheCommandLinePrints) {
   EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"旧二〇二三年閏二月二十九日")),
             "旧暦2023年閏2月29日 = 2023-04-19 (グレゴリオ暦)");
   EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"推古天皇12年4月3日")),
-            "(推古天皇)12年4月3日 = 604-05-06 (ユリウス暦)");
+            "(推古天皇)12年4月3日 = 0604-05-06 (ユリウス暦)");
   const tagDateConversion genki = convert_utf8(u8"元亀4年8月1日");
   EXPECT_EQ(Date_Conversion_Note(genki), "元亀 ended on 1573-08-24; 天正 was in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(genki), "この日の元号は天正です。");

@@ -23,8 +23,10 @@ TEST(JstTime, TextsOfOneInstant) {
   EXPECT_EQ(Jst_Slash_Text(t), "2026/03/20 23:45:58");
   EXPECT_EQ(Jst_Clock_Text(t), "23:45:58");
   EXPECT_EQ(Jst_Minute_Text(t), "23:46");
-  EXPECT_EQ(Civil_Date_Text(Day_Number(-525, 9, 29)), "-525-09-29");
-  EXPECT_EQ(Jst_Iso_Text(Jst_Midnight(Day_Number(-600, 3, 28)) + 0.5), "-600-03-28T12:00:00+09:00");
+  EXPECT_EQ(Civil_Date_Text(Day_Number(-525, 9, 29)), "-0525-09-29");
+  EXPECT_EQ(Civil_Date_Text(Day_Number(604, 5, 6)), "0604-05-06");
+  EXPECT_EQ(Civil_Date_Text(Day_Number(0, 1, 1)), "0000-01-01");
+  EXPECT_EQ(Jst_Iso_Text(Jst_Midnight(Day_Number(-600, 3, 28)) + 0.5), "-0600-03-28T12:00:00+09:00");
   EXPECT_EQ(Jst_Slash_Text(Jst_Midnight(Day_Number(645, 7, 17))), " 645/07/17 00:00:00");
 }
 

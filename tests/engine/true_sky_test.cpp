@@ -9,6 +9,9 @@
 #include <limits>
 #include <string>
 
+#include "engine/ephemeris_files.h"
+#include "engine/rise_set.h"
+#include "engine/sky_theory.h"
 #include "support/close_true_sky.h"
 
 namespace {
@@ -140,6 +143,31 @@ TEST(TrueSky, DeltaTSigmaGrowsWithTheSquareOfTheCenturiesFrom1820) {
 
 // Outside the files (before 1800, after 2399) the built-in theory answers,
 // with no error.
+// The files' span as the installed files have it: from the first day the
+// engine asks for them, both bodies come from them (the Sun needs its light
+// time inside the files too), and the engine's every use of the sky says so;
+// a day before the span the files cannot serve the Sun.
+TEST(TrueSky, TheFilesServeFromTheFirstDayTheEngineAsksForThem) {
+  char error[256];
+  double x[6];
+  for (const int body : {SE_SUN, SE_MOON})
+    for (const double jd : {kEphemerisFilesFirstJd, kEphemerisFilesLastJd}) {
+      const int flags = swe_calc_ut(jd, body, SEFLG_SWIEPH, x, error);
+      EXPECT_TRUE(flags >= 0 && (flags & SEFLG_SWIEPH)) << "body " << body << " at " << jd << ": " << error;
+    }
+  const int before = swe_calc_ut(kEphemerisFilesFirstJd - 1.0, SE_SUN, SEFLG_SWIEPH, x, error);
+  EXPECT_FALSE(before >= 0 && (before & SEFLG_SWIEPH)) << "the files reach before their first day";
+
+  Forget_Sky_Theories();
+  EXPECT_FALSE(std::isnan(True_Sun_Longitude(kEphemerisFilesFirstJd)));
+  const tagHorizonDay day = Horizon_Crossings(Horizon_Body::Sun, kEphemerisFilesFirstJd, kEphemerisFilesFirstJd + 1.0,
+                                              34.8, 135.0);
+  EXPECT_NE(day.rise.status, Horizon_Status::Failed);
+  const tagSkyTheories used = Sky_Theories_Used();
+  EXPECT_TRUE(used.files);
+  EXPECT_FALSE(used.moshier) << "the Sun or the rise and set of the files' first day came from the Moshier theory";
+}
+
 TEST(TrueSky, YearsOutsideTheFilesFallBackWithoutError) {
   for (double jd : {1477801.5 /* -666 */, 2378400.5 /* 1799 */, 2634000.5 /* 2499 */}) {
     const double t = True_Sun_Longitude_Crossing(90.0, jd);

@@ -105,7 +105,9 @@ TEST(LibraryDay, JsonIsTheCommandLinesDayObject) {
   EXPECT_EQ(sorafumi::day_json(sorafumi::day({2023, 4, 19}).value()),
             "{\"lunar_year\": 2023, \"lunar_month\": 2, \"leap\": true, \"lunar_day\": 29, \"era\": \"令和\", "
             "\"era_year\": 5, \"emperor\": \"今上\", \"reign_year\": 5, \"weekday\": \"水\", \"rokuyou\": \"赤口\", "
-            "\"day_kanshi\": \"丁未\", \"year_kanshi\": \"癸卯\", \"shuku\": \"壁\", \"holiday\": null}");
+            "\"day_kanshi\": \"丁未\", \"year_kanshi\": \"癸卯\", \"shuku\": \"壁\", \"holiday\": null, "
+            "\"weekday_index\": 3, \"rokuyou_index\": 5, \"day_kanshi_index\": 43, \"year_kanshi_index\": 39, "
+            "\"shuku_index\": 13}");
   const std::string early = sorafumi::day_json(sorafumi::day({-666, 1, 1}).value());
   EXPECT_EQ(early.rfind("{\"lunar_year\": null, \"lunar_month\": null, \"leap\": null, \"lunar_day\": null, \"era\": null, "
                         "\"era_year\": null, \"emperor\": \"神武即位前\", \"reign_year\": 1, ",
@@ -127,7 +129,7 @@ TEST(LibraryDates, RangeAndDayNumbers) {
   EXPECT_EQ(sorafumi::day_number({2000, 1, 1}), 2451545);
   EXPECT_EQ(sorafumi::day_number({1582, 10, 4}) + 1, sorafumi::day_number({1582, 10, 15}));
   EXPECT_EQ(sorafumi::civil_date(2451545), (Date{2000, 1, 1}));
-  EXPECT_EQ(sorafumi::date_text({-666, 3, 1}), "-666-03-01");
+  EXPECT_EQ(sorafumi::date_text({-666, 3, 1}), "-0666-03-01");
   EXPECT_FALSE(sorafumi::has_day({1582, 10, 5}));
   EXPECT_TRUE(sorafumi::has_day({1582, 10, 15}));
   EXPECT_STREQ(sorafumi::version(), SORAFUMI_VERSION_STRING);

@@ -51,7 +51,9 @@ def single(cli, line):
                           else ["--json", line])
     if status == 0:
         answer = json.loads(out)
-        return {"date": answer["date"], "day": answer["day"]}
+        # The line's answer has the single form's date, its number, the
+        # Gregorian date and the era note where the single form has them.
+        return {k: answer[k] for k in ("date", "jdn", "gregorian", "note", "day") if k in answer}
     return {"error": err.decode().strip().removeprefix("sorafumi-cli: ")}
 
 
@@ -185,7 +187,8 @@ def test_the_reading_of_2033_holds_for_every_line(cli, reading):
         status_1, out_1, _ = run(cli, ["--json", "--leap-2033", reading, line])
         if status_1 == 0:
             single_answer = json.loads(out_1)
-            assert answer == {"input": line, "date": single_answer["date"], "day": single_answer["day"]}, line
+            expected = {k: single_answer[k] for k in ("date", "jdn", "gregorian", "note", "day") if k in single_answer}
+            assert answer == {"input": line, **expected}, line
         else:
             assert "error" in answer, line
     leap_eleventh = got[2]

@@ -33,11 +33,11 @@ TEST(AlmanacJson, WritesDatesNamesAndClockTimesInUtf8) {
   day.moonset = jst(2026, 12, 11, 0, 0, 3);
   const std::string expected = std::string("{\n") +
       "    \"holidays\": [\n"
-      "      {\"date\": \"2026-01-01\", \"name\": \"" + u8s("元日") + "\"}\n"
+      "      {\"date\": \"2026-01-01\", \"jdn\": 2461042, \"name\": \"" + u8s("元日") + "\"}\n"
       "    ],\n"
       "    \"zassetsu\": [\n"
-      "      {\"date\": \"2026-02-03\", \"name\": \"" + u8s("節分") + "\"},\n"
-      "      {\"date\": \"-600-03-28\", \"name\": \"" + u8s("社日") + "\"}\n"
+      "      {\"date\": \"2026-02-03\", \"jdn\": 2461075, \"name\": \"" + u8s("節分") + "\"},\n"
+      "      {\"date\": \"-0600-03-28\", \"jdn\": 1501995, \"gregorian\": \"-0600-03-22\", \"name\": \"" + u8s("社日") + "\"}\n"
       "    ],\n"
       "    \"day\": {\"moon_age\": 12.35, \"sunrise\": \"06:58:01\", \"sunset\": \"16:50:00\", "
       "\"moonrise\": null, \"moonset\": \"00:00:03\"}\n"

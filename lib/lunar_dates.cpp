@@ -1,0 +1,44 @@
+// From the old calendar to the civil one, and the era table, for programs.
+#include <string>
+
+#include "calendar/date_conversion.h"
+#include "calendar/date_text_messages.h"
+#include "calendar/tables/era_table.h"
+#include "lib/core_options.h"
+#include "lib/refusal_text.h"
+#include "lib/utf8_names.h"
+#include "sorafumi/day.h"
+
+namespace sorafumi {
+
+Result<Date> civil_from_lunar(const LunarDate& lunar, const Options& options) {
+  tagWrittenDate written;
+  written.kind = DateKind::kLunarYear;
+  written.year = lunar.year;
+  written.leap = lunar.leap;
+  written.month = lunar.month;
+  written.day = lunar.day;
+  const tagDateConversion c = Convert_Written_Date(written, detail::calendar_options(options));
+  if (c.refusal != DateRefusal::kNone) {
+    // Named as read_date names 旧暦YEAR年[閏]MONTH月DAY日.
+    const std::string text = "旧暦" + std::to_string(lunar.year) + "年" + (lunar.leap ? "閏" : "") +
+                             std::to_string(lunar.month) + "月" + std::to_string(lunar.day) + "日";
+    return Error{detail::refusal_code(c.refusal),
+                 detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};
+  }
+  return Date{c.civil.year, c.civil.month, c.civil.day};
+}
+
+const std::vector<Era>& eras() {
+  static const std::vector<Era> table = [] {
+    std::vector<Era> out;
+    out.reserve(kEraCount);
+    for (const tagEra& e : Era_table)
+      out.push_back({detail::label_utf8(e.label), e.north != 0, e.start_year, e.end_year, civil_date(e.first_day),
+                     civil_date(e.last_day)});
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace sorafumi
