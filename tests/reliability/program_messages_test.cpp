@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,24 @@ struct RefusalCase {
   std::string says;  // a part of the one line
 };
 
+// The program's name and its words, every byte outside printable ASCII as
+// \xNN (the name goes into test names and terminals).
 void PrintTo(const RefusalCase& c, std::ostream* os) {
-  *os << c.program;
-  for (const std::string& a : c.args) *os << " [" << a << "]";
+  *os << std::string(c.program).substr(std::string(c.program).rfind('/') + 1);
+  for (const std::string& a : c.args) {
+    *os << " [";
+    for (const char ch : a) {
+      const auto b = static_cast<unsigned char>(ch);
+      if (b >= 0x20 && b < 0x7F) {
+        *os << ch;
+      } else {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", b);
+        *os << hex;
+      }
+    }
+    *os << "]";
+  }
 }
 
 class ProgramRefuses : public ::testing::TestWithParam<RefusalCase> {};
