@@ -58,9 +58,11 @@ test-tsan: setup
 	@cmake --build $(TSAN_BUILD) --target core_tests
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j2 -L '^core$$'
 
-# Each libFuzzer target for FUZZ_SECONDS, one after the other. New inputs stay
-# in $(FUZZ_BUILD)/corpus; a crash is written to $(FUZZ_BUILD) and stops the run.
+# Each libFuzzer target fuzzers.cmake lists for FUZZ_SECONDS, one after the
+# other (.ci/run: 30 s each). New inputs stay in $(FUZZ_BUILD)/corpus; a crash
+# is written to $(FUZZ_BUILD) and stops the run.
 fuzz: setup
+	@test -n "$(FUZZERS)" || { echo "no fuzzers listed in tests/reliability/fuzz/fuzzers.cmake" >&2; exit 1; }
 	@cmake -S tests/reliability/fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_BUILD)
 	@for f in $(FUZZERS); do \

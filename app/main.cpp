@@ -7,8 +7,12 @@
 #include "engine/true_sky.h"
 
 int main(int argc, char** argv, char** envp) {
-  // --help and --version need no display.
+  // --help and --version need no display, and neither does refusing a word.
   const tagWindowOptions options = Window_Options(argc, argv, SORAFUMI_VERSION);
+  if (options.action == tagWindowOptions::Action::kRefuse) {
+    std::fputs(options.text.c_str(), stderr);
+    return kRefusedOptionsStatus;
+  }
   if (options.action == tagWindowOptions::Action::kPrint) {
     std::fputs(options.text.c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

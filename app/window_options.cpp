@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/cli/echoed_text.h"
+
 namespace {
 
 constexpr const char* kHelp =
@@ -25,12 +27,20 @@ constexpr const char* kHelp =
 }  // namespace
 
 tagWindowOptions Window_Options(int argc, const char* const* argv, const char* version) {
+  tagWindowOptions options;
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == nullptr) continue;
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-      return {tagWindowOptions::Action::kPrint, kHelp};
-    if (std::strcmp(argv[i], "--version") == 0)
-      return {tagWindowOptions::Action::kPrint, std::string("sorafumi ") + version + "\n"};
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      options = {tagWindowOptions::Action::kPrint, kHelp};
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      if (options.action != tagWindowOptions::Action::kPrint)
+        options = {tagWindowOptions::Action::kPrint, std::string("sorafumi ") + version + "\n"};
+    } else {
+      // The first word the program does not know decides, whatever else was given.
+      const std::string what = argv[i][0] == '-' ? "unknown option" : "unexpected argument";
+      return {tagWindowOptions::Action::kRefuse, "sorafumi: " + what + " \"" + echoed_text(argv[i]) +
+                                                    "\": the accepted options are --help and --version\n"};
+    }
   }
-  return {};
+  return options;
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "calendar/accepted_ranges.h"
 #include "calendar/date_conversion.h"
 #include "calendar/day_answer.h"
@@ -9,6 +11,7 @@
 #include "lib/refusal_text.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
+#include "text/utf8_text.h"
 
 namespace sorafumi {
 
@@ -101,18 +104,28 @@ Result<DayAnswer> day(const Date& date, const Options& options) {
 }
 
 std::string day_json(const DayAnswer& answer) {
-  const auto at = [](const std::optional<std::string>& text) { return text ? &*text : nullptr; };
+  // The names come from the caller: a byte of one that belongs to no UTF-8
+  // character is written as U+FFFD, so the JSON is always UTF-8. The
+  // replacements live in `fixed`, which keeps its place while the view is built.
+  std::array<std::string, 8> fixed;
+  std::size_t next = 0;
+  const auto utf8 = [&](const std::string& text) -> const std::string* {
+    if (Is_Utf8(text)) return &text;
+    fixed[next] = Utf8_Replacing_Invalid(text);
+    return &fixed[next++];
+  };
+  const auto at = [&](const std::optional<std::string>& text) { return text ? utf8(*text) : nullptr; };
   detail::DayView view;
   view.lunar = answer.lunar;
   view.era = at(answer.era);
   view.era_year = answer.era_year.value_or(0);
   view.emperor = at(answer.emperor);
   view.reign_year = answer.reign_year.value_or(0);
-  view.weekday = &answer.weekday;
+  view.weekday = utf8(answer.weekday);
   view.rokuyou = at(answer.rokuyou);
-  view.day_kanshi = &answer.day_kanshi;
-  view.year_kanshi = &answer.year_kanshi;
-  view.shuku = &answer.shuku;
+  view.day_kanshi = utf8(answer.day_kanshi);
+  view.year_kanshi = utf8(answer.year_kanshi);
+  view.shuku = utf8(answer.shuku);
   view.holiday = at(answer.holiday);
   view.weekday_index = answer.weekday_index;
   view.rokuyou_index = answer.rokuyou_index.value_or(-1);
@@ -125,6 +138,8 @@ std::string day_json(const DayAnswer& answer) {
 }
 
 std::optional<LunarDate> old_calendar_date(const Date& date, const Options& options) {
+  // A day the calendar lacks, or one far outside the table, is in no month of it.
+  if (!has_day(date)) return std::nullopt;
   const tagOldCalendarDate old = Old_Calendar_Date({date.year, date.month, date.day}, detail::calendar_options(options));
   if (!old.found) return std::nullopt;
   return LunarDate{old.lunar_year, old.month, old.leap, old.day};

@@ -3,6 +3,7 @@
 #include "calendar/accepted_ranges.h"
 #include "calendar/almanac.h"
 #include "calendar/almanac_year.h"
+#include "engine/jst_time.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
@@ -58,28 +59,20 @@ std::vector<NamedDay> named_days(const std::vector<Day>& days) {
 }  // namespace
 
 JstTime jst_time(Instant instant) {
-  // Seconds from JST midnight of day number 0, rounded, then split.
-  const auto seconds = static_cast<long long>(std::llround((instant.jd_ut + 0.875) * 86400.0));
-  long long day = seconds / 86400;
-  long long rest = seconds % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --day;
-  }
-  JstTime t;
-  t.date = civil_date(static_cast<std::int32_t>(day));
-  t.hour = static_cast<int>(rest / 3600);
-  t.minute = static_cast<int>(rest / 60 % 60);
-  t.second = static_cast<int>(rest % 60);
-  return t;
+  // The core's rounding, as the programs print the instants.
+  const std::optional<tagJstTime> t = Jst_Time(instant.jd_ut);
+  if (!t) return JstTime{};
+  return JstTime{civil_date(t->day), t->second / 3600, t->second / 60 % 60, t->second % 60};
 }
 
-std::string jst_text(Instant instant) {
-  const JstTime t = jst_time(instant);
-  char clock[24];
-  std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d+09:00", t.hour, t.minute, t.second);
-  return date_text(t.date) + clock;
+Result<JstTime> checked_jst_time(Instant instant) {
+  if (!Jst_Time(instant.jd_ut))
+    return Error{ErrorCode::out_of_range, std::isnan(instant.jd_ut) ? "the instant is not a number (NaN)"
+                                                                    : "the instant lies beyond a billion days"};
+  return jst_time(instant);
 }
+
+std::string jst_text(Instant instant) { return Jst_Iso_Text(instant.jd_ut); }
 
 Result<YearEvents> year_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);

@@ -231,7 +231,7 @@ std::string cli_not_utf8_date_message(const std::string& text) {
 }
 
 std::string cli_unknown_era_message(const std::string& text, const std::string& name) {
-  // 大化 and 令和 as their UTF-8 bytes: this file's literals are Shift_JIS.
+  // 大化 and 令和, spelt as their UTF-8 bytes.
   return "date " + quoted(text) + ": unknown era " + quoted(name) +
          ": not an era from \xE5\xA4\xA7\xE5\x8C\x96 to \xE4\xBB\xA4\xE5\x92\x8C, nor an emperor of the years "
          "without an era";
@@ -241,4 +241,32 @@ std::string cli_ephemeris_files_message() {
   return "warning: the Swiss Ephemeris files cannot be read (see SE_EPHE_PATH; they belong in "
          "/usr/share/libswe/ephe): the true instants and rise and set times come from the Moshier theory and may "
          "differ by about a second";
+}
+
+std::string cli_png_usage_text() {
+  return "Usage: sorafumi-cli-png YEAR MONTH DAY [7|11|1] [--true] > FILE.png\n"
+         "       sorafumi-cli-png --help | --version\n"
+         "\n"
+         "Draws the year grid of the Sorafumi almanac window for the civil date\n"
+         "YEAR-MONTH-DAY (YEAR -666 to 2100, a day its month has) offscreen and writes\n"
+         "it to standard output as a PNG image. 7, 11 or 1 is the reading of 2033-34\n"
+         "(as sorafumi-cli --leap-2033); --true marks the grid's days at the true\n"
+         "instants, as the window's check box 真の時刻 does. sorafumi-cli --png runs\n"
+         "this program.\n"
+         "\n"
+         "Exit status: 0 written, 1 not drawn or not written, 2 bad arguments (one line\n"
+         "on standard error says why, nothing is written).\n";
+}
+
+std::string cli_png_unknown_option_message(const std::string& option) {
+  return "unknown option " + quoted(option) + ": the accepted options are --true, --help and --version";
+}
+
+std::string cli_png_word_count_message(std::size_t words) {
+  return "expected YEAR MONTH DAY and an optional reading of 2033 (7, 11 or 1), not " + std::to_string(words) +
+         (words == 1 ? " word" : " words") + " (see --help)";
+}
+
+std::string cli_png_not_a_number_message(const char* component, const std::string& text) {
+  return std::string(component) + " " + quoted(text) + " is not a whole number (see --help)";
 }

@@ -56,3 +56,10 @@ std::string cli_ics_year_message(int year);
 std::string cli_ics_write_message(const std::string& file, const std::string& cause);
 // `what` the ephemeris could not compute, and the library's reason.
 std::string cli_ephemeris_message(const char* what, const std::string& reason);
+
+// sorafumi-cli-png: its help, and its one-line refusals of the arguments.
+std::string cli_png_usage_text();
+std::string cli_png_unknown_option_message(const std::string& option);
+std::string cli_png_word_count_message(std::size_t words);
+// `component` ("year", "month" or "day") given a text that is no whole number.
+std::string cli_png_not_a_number_message(const char* component, const std::string& text);

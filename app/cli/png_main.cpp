@@ -5,13 +5,16 @@
 // that printing text or JSON loads no widget library, and puts the picture
 // into its file itself.
 // Exit status: 0 written, 1 not drawn or not written (one line on standard
-// error says why), 2 bad arguments.
+// error says why), 2 bad arguments (checked as sorafumi-cli checks a date,
+// before anything is drawn).
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/cli/checked_output.h"
+#include "app/cli/cli_messages.h"
+#include "app/cli/png_arguments.h"
 #include "app/cli/png_output.h"
 #include "app/cli/qt_messages.h"
 #include "app/cli/window_session.h"
@@ -30,17 +33,15 @@ int fail(const std::string& reason) {
 
 int main(int argc, char** argv) {
   prepare_standard_streams();
-  const bool true_instants = argc >= 5 && std::string(argv[argc - 1]) == "--true";
-  const int words = true_instants ? argc - 1 : argc;
-  if (words != 4 && words != 5) return fail("usage: sorafumi-cli-png YEAR MONTH DAY [7|11|1] [--true] > FILE.png") + 1;
-  Show_True_Instants(true_instants);
-  const CliDate date{std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])};
-  tagCalendarOptions options;
-  if (words == 5) {
-    const std::optional<Leap2033> reading = Leap_2033_From_Text(argv[4]);
-    if (!reading) return fail("not a reading of 2033: " + std::string(argv[4])) + 1;
-    options.leap_2033 = *reading;
-  }
+  // The arguments are checked before Qt is started: a refusal draws nothing.
+  const PngParse parse = parse_png_arguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parse.error.empty()) return fail("sorafumi-cli-png: " + parse.error) + 1;
+  if (parse.request.help) return write_standard_output(cli_png_usage_text()).empty() ? 0 : 1;
+  if (parse.request.version)
+    return write_standard_output(std::string("sorafumi-cli-png ") + SORAFUMI_VERSION + "\n").empty() ? 0 : 1;
+  Show_True_Instants(parse.request.true_instants);
+  const CliDate date = parse.request.date;
+  const tagCalendarOptions options = parse.request.options;
   quiet_qt_messages();
   // The application goes before main returns, with Qt's globals still there.
   // The window's lists ask the ephemeris for their true instants: it is closed too.

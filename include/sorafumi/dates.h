@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sorafumi/export.h"
+#include "sorafumi/result.h"
 
 namespace sorafumi {
 
@@ -36,9 +37,14 @@ SORAFUMI_API int last_year();
 // (not 2023-02-29, not 1582-10-05 to 1582-10-14).
 SORAFUMI_API bool has_day(const Date& date);
 
-// Day number of a civil date (for any whole numbers; a day past the end of
-// its month runs on) and the civil date of a day number.
+// Day number of a civil date, for any whole numbers: a day past the end of
+// its month runs on into the months after, a month past 12 into the next
+// year (and back for numbers below 1). A date whose day number does not fit
+// 32 bits (a year beyond about 5.8 million either way) gives the nearest
+// end, INT32_MIN or INT32_MAX; checked_day_number refuses it instead
+// (ErrorCode::out_of_range). civil_date gives the civil date of any day number.
 SORAFUMI_API std::int32_t day_number(const Date& date);
+SORAFUMI_API Result<std::int32_t> checked_day_number(const Date& date);
 SORAFUMI_API Date civil_date(std::int32_t day_number);
 
 // ISO 8601, the year of at least four digits and signed when negative:

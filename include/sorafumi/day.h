@@ -65,10 +65,12 @@ SORAFUMI_API Result<DayAnswer> day(const Date& date, const Options& options = {}
 //  "era": "令和", "era_year": 5, "emperor": "今上", "reign_year": 5,
 //  "weekday": "水", "rokuyou": "赤口", "day_kanshi": "丁未", "year_kanshi": "癸卯",
 //  "shuku": "壁", "holiday": null}
-// Absent values are null.
+// Absent values are null. Always UTF-8: a byte of a name that belongs to no
+// UTF-8 character is written as U+FFFD.
 SORAFUMI_API std::string day_json(const DayAnswer& answer);
 
-// The old-calendar date of a civil date, if the month table holds it.
+// The old-calendar date of a civil date, if the month table holds it (none
+// for a day the calendar lacks, as has_day() says).
 SORAFUMI_API std::optional<LunarDate> old_calendar_date(const Date& date, const Options& options = {});
 
 // The civil date of an old-calendar date (lunar year as LunarDate counts it).

@@ -27,10 +27,15 @@ struct JstTime {
   int second = 0;
 };
 
-// The instant in Japan Standard Time (UTC+9), rounded to the second.
+// The instant in Japan Standard Time (UTC+9), rounded to the second. An
+// instant with no date (NaN, an infinity, a Julian day beyond a billion days
+// either way) gives no made-up date: jst_time gives a JstTime whose date is
+// {0, 0, 0} (month 0, no day of any calendar), checked_jst_time refuses it
+// (ErrorCode::out_of_range), and jst_text gives "invalid".
 SORAFUMI_API JstTime jst_time(Instant instant);
+SORAFUMI_API Result<JstTime> checked_jst_time(Instant instant);
 
-// "2026-03-20T23:45:58+09:00" (the year a plain signed number).
+// "2026-03-20T23:45:58+09:00" (the year a plain signed number), or "invalid".
 SORAFUMI_API std::string jst_text(Instant instant);
 
 // A solar term (angle a multiple of 15, 春分 at 0) or a lunar phase (新月 0,
