@@ -11,6 +11,7 @@
 #include "sorafumi/almanac_texts.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/day.h"
+#include "sorafumi/eclipses.h"
 #include "sorafumi/result.h"
 #include "sorafumi/sky.h"
 #include "sorafumi/version.h"

@@ -127,6 +127,10 @@ days:
                "traditional", "sigma_s", "date_differs", "date_uncertain"}
     holidays   the national holidays, [{"date", "name"}, ...]
     zassetsu   the 雑節 (節分, 彼岸, 土用, ...), [{"date", "name"}, ...]
+    eclipses   the solar and lunar eclipses as ``--eclipses`` gives them:
+               {"kind", "type", "name", "greatest", "magnitude", "sigma_s",
+               "date_uncertain", "seen_in_japan", "at_observer": {...}} seen
+               from 34.8°N 135°E (docs/eclipses.md)
 
 The lists run from 1 January over 430 days. Raises ValueError for a year
 outside -666 to 2050 and TypeError for anything but an int.

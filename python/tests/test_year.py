@@ -7,13 +7,14 @@ from conftest import cli_error, cli_json
 
 @pytest.mark.parametrize("year", [-666, -1, 1582, 1873, 1948, 2023, 2100])
 def test_year_is_the_command_lines_year(cli, year):
-    expected = cli_json(cli, f"{year}-07-01")
+    expected = cli_json(cli, "--eclipses", f"{year}-07-01")
     assert sorafumi.year(year) == {
         "terms": expected["terms"],
         "phases": expected["phases"],
         "precise": expected["precise"],
         "holidays": expected["almanac"]["holidays"],
         "zassetsu": expected["almanac"]["zassetsu"],
+        "eclipses": expected["almanac"]["eclipses"],
     }
 
 
