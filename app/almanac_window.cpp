@@ -10,7 +10,10 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_notes.h"
 #include "calendar/almanac_year.h"
+#include "calendar/eclipse_text.h"
 #include "calendar/date_years.h"
+#include "engine/eclipses.h"
+#include "engine/position.h"
 #include "engine/sky_theory.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
@@ -152,6 +155,11 @@ void fill() {
   if (!precise.error.empty()) error = precise.error;
   fill_instants(widgets.terms, precise.terms, Term_name);
   fill_instants(widgets.phases, precise.phases, Phase_name);
+  // The year's eclipses after the phases they belong to, as the observer sees them.
+  const tagYearEclipses eclipses = Cached_Year_Eclipses(year, kObserverLatitude, kObserverLongitude);
+  if (!eclipses.error.empty()) error = eclipses.error;
+  widgets.phases->addItem("── 日食・月食（観測地 北緯34.8° 東経135°）──", -1);
+  for (const std::string& line : Eclipse_lines(eclipses, "観測地")) widgets.phases->addItem(line.c_str(), -1);
 
   const tagCivilDate date =
       Date_Read_As(year, static_cast<int>(month_g), static_cast<int>(day_g));
@@ -163,7 +171,7 @@ void fill() {
   // The selected day is computed afresh each time, so a file that cannot
   // be read is noticed even when the year's instants were kept.
   const std::string note = !error.empty()                               ? "天体の計算に失敗しました: " + error
-                           : Sky_Theories_Used().files_unreadable ? std::string(kMoshierNote)
+                           : Sky_Theories_Used().files_unreadable || eclipses.files_unreadable ? std::string(kMoshierNote)
                                                                   : std::string();
   widgets.error->setPropertyV(WSNlabelString(), note.c_str());
   shown_day = {year_g, month_g, day_g, true};

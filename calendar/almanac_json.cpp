@@ -29,7 +29,7 @@ std::string clock_or_null(const std::optional<double>& jd_ut) {
 
 std::string Almanac_Json(const std::vector<tagHoliday>& holidays,
                          const std::vector<tagZassetsu>& zassetsu, const tagAlmanacDay& day,
-                         const std::string& indent) {
+                         const std::string& indent, const std::string& eclipses_json) {
   char age[32] = "null";  // never NaN in JSON
   if (std::isfinite(day.moon_age)) std::snprintf(age, sizeof age, "%.2f", day.moon_age);
   std::string out = "{\n";
@@ -37,6 +37,8 @@ std::string Almanac_Json(const std::vector<tagHoliday>& holidays,
   out += indent + "  \"zassetsu\": " + date_list(zassetsu, indent) + ",\n";
   out += indent + "  \"day\": {\"moon_age\": " + age + ", \"sunrise\": " + clock_or_null(day.sunrise) +
          ", \"sunset\": " + clock_or_null(day.sunset) + ", \"moonrise\": " + clock_or_null(day.moonrise) +
-         ", \"moonset\": " + clock_or_null(day.moonset) + "}\n";
+         ", \"moonset\": " + clock_or_null(day.moonset) + "}";
+  if (!eclipses_json.empty()) out += ",\n" + indent + "  \"eclipses\": " + eclipses_json;
+  out += "\n";
   return out + indent + "}";
 }

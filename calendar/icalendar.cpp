@@ -134,6 +134,7 @@ std::optional<std::string> Year_Icalendar(const tagIcalendarYear& y) {
   const char* kZassetsuCategory = "\xE9\x9B\x91\xE7\xAF\x80";         // 雑節
   const char* kTermCategory = "\xE4\xBA\x8C\xE5\x8D\x81\xE5\x9B\x9B\xE7\xAF\x80\xE6\xB0\x97";  // 二十四節気
   const char* kPhaseCategory = "\xE6\x9C\x94\xE5\xBC\xA6\xE6\x9C\x9B";  // 朔弦望
+  const char* kEclipseCategory = "\xE6\x97\xA5\xE9\xA3\x9F\xE3\x83\xBB\xE6\x9C\x88\xE9\xA3\x9F";  // 日食・月食
 
   Writer w(y.created_jd_ut);
   w.line("BEGIN:VCALENDAR");
@@ -154,6 +155,8 @@ std::optional<std::string> Year_Icalendar(const tagIcalendarYear& y) {
     if (in_year(t)) w.timed(y.year, t, "term", kTermCategory);
   for (const tagTrueInstant& t : y.phases)
     if (in_year(t)) w.timed(y.year, t, "phase", kPhaseCategory);
+  for (const tagTrueInstant& t : y.eclipses)
+    if (in_year(t)) w.timed(y.year, t, "eclipse", kEclipseCategory);
   w.line("END:VCALENDAR");
   return w.text();
 }

@@ -1,6 +1,6 @@
 // A civil year's almanac as an iCalendar file (RFC 5545) that calendar
 // programs import: the holidays and 雑節 as all-day events, the true solar
-// terms and phases as timed events in UTC.
+// terms and phases and the eclipses as timed events in UTC.
 //
 // iCalendar counts days in the proleptic Gregorian calendar, so a date of the
 // almanac's Julian years is written as its Gregorian twin. It has no year 0:
@@ -34,6 +34,7 @@ struct tagIcalendarYear {
   std::vector<tagTrueInstant> terms;   // timed; those outside the civil year (JST) are left out
   std::vector<tagTrueInstant> phases;  // timed; likewise
   double created_jd_ut;                // DTSTAMP of every event
+  std::vector<tagTrueInstant> eclipses;  // timed (calendar/eclipse_text.h); likewise
 };
 
 // The file's text, or nothing for a year before 1.

@@ -41,6 +41,12 @@ struct AlmanacView {
   // empty: the key is left out.
   std::string precise_json;
   std::string almanac_json;
+  // The year's eclipses (--eclipses): the JSON array inside "almanac", and
+  // the text's lines after the grid; the theory that gave them.
+  std::string eclipses_json;
+  std::vector<std::string> eclipse_lines;
+  std::string eclipse_theory;
+  bool eclipse_files_unreadable = false;
   // The reading of 2033-34 the line and grid follow: 7, 11 or 1.
   int leap_2033 = Leap_2033_Number(Leap2033::kSeventh);
   // The theory of those instants: "files" (the Swiss Ephemeris files) or

@@ -68,6 +68,8 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
       request.precise = true;
     } else if (arg == "--true") {
       request.true_instants = true;
+    } else if (arg == "--eclipses") {
+      request.eclipses = true;
     } else if (arg == "--png") {
       if (!has_value(args, i)) {
         parse.error = cli_missing_png_file_message();

@@ -27,6 +27,7 @@ struct CliRequest {
   bool json = false;
   bool precise = false;   // the true instants beside the list lines
   bool true_instants = false;  // the lists and the grid's marks at the true instants
+  bool eclipses = false;  // the year's eclipses in the text and in --json
   std::string png_file;   // empty: no picture
   std::string ics_file;   // empty: no iCalendar file; "-": standard output
   std::optional<CliPlace> place;  // none: the almanac's own observer

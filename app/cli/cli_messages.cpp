@@ -49,7 +49,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 "              1900-02-29, 1582-10-05 to 1582-10-14) is refused.\n",
                 kYearRange.low, kYearRange.high, kMonthRange.low, kMonthRange.high, kDayRange.low,
                 kDayRange.high);
-  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--at LAT,LON]\n"
+  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--eclipses] [--at LAT,LON]\n"
          "                    [--png FILE] [--ics FILE] [--leap-2033 7|11|1]\n"
          "       sorafumi-cli --batch [--tsv] [--leap-2033 7|11|1] < FILE\n"
          "       sorafumi-cli --help | --version\n"
@@ -81,6 +81,10 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              and mark the grid's days by them, as the window's check box\n"
          "              真の時刻 does, in the text, in --json and in --png (the lists'\n"
          "              lines then carry no --precise suffix).\n"
+         "  --eclipses  Add the civil year's solar and lunar eclipses: type, greatest\n"
+         "              eclipse and magnitude, whether Japan sees them, and what the\n"
+         "              place of --at sees (contacts, magnitude, altitude), in the text\n"
+         "              and in --json (almanac.eclipses).\n"
          "  --at LAT,LON  Rise and set times (in --json) for another place: latitude\n"
          "              -90 to 90 (north positive), longitude -180 to 180 (east\n"
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
@@ -88,8 +92,9 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "  --png FILE  Also write the year grid as the window draws it to FILE, a PNG\n"
          "              image of 985 x 434 pixels. \"-\": to standard output instead.\n"
          "  --ics FILE  Also write the civil year's national holidays and seasonal days\n"
-         "              (all-day events) and its true solar terms and lunar phases\n"
-         "              (timed, in UTC) to FILE as iCalendar (RFC 5545). Years before 1\n"
+         "              (all-day events), its true solar terms and lunar phases and its\n"
+         "              eclipses as the place of --at sees them (timed, in UTC) to FILE\n"
+         "              as iCalendar (RFC 5545). Years before 1\n"
          "              are refused. \"-\": to standard output instead of the almanac.\n"
          "              Each FILE is replaced whole (written beside it, synced, renamed\n"
          "              over it): on any failure the old file stays as it was.\n"
@@ -154,7 +159,7 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
-         ": the accepted options are --json, --precise, --true, --at LAT,LON, --png FILE, --ics FILE, "
+         ": the accepted options are --json, --precise, --true, --eclipses, --at LAT,LON, --png FILE, --ics FILE, "
          "--leap-2033 7|11|1, --batch, --tsv, --help and --version";
 }
 

@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
   if (request.true_instants) {
     if (const std::string e = use_true_instants(view, almanac); !e.empty()) return fail(kEphemerisFailed, e);
   }
+  const CliPlace observer = request.place.value_or(almanac_observer());
+  if (request.eclipses) {
+    if (const std::string e = add_year_eclipses(view, date.year, observer); !e.empty())
+      return fail(kEphemerisFailed, e);
+  }
   if (request.json) {
     if (const std::string e = add_year_almanac(view, almanac, request.place.value_or(almanac_observer())); !e.empty())
       return fail(kEphemerisFailed, e);
@@ -126,13 +131,16 @@ int main(int argc, char** argv) {
   }
   std::string ics;
   if (!request.ics_file.empty()) {
-    if (const std::string e = year_icalendar_text(date.year, now, ics); !e.empty()) return fail(kEphemerisFailed, e);
+    if (const std::string e = year_icalendar_text(date.year, now, ics, observer); !e.empty())
+      return fail(kEphemerisFailed, e);
   }
   // Every instant above came from the ephemeris in this process: which
   // theory served them is known now.
   const tagSkyTheories theories = Sky_Theories_Used();
   if (request.json && (theories.files || theories.moshier)) view.ephemeris = theories.moshier ? "moshier" : "files";
-  if (theories.files_unreadable) say(cli_ephemeris_files_message());
+  // The eclipses say their own theory.
+  if (request.json && !view.eclipse_theory.empty() && view.ephemeris != "moshier") view.ephemeris = view.eclipse_theory;
+  if (theories.files_unreadable || view.eclipse_files_unreadable) say(cli_ephemeris_files_message());
 
   // The files first: when one cannot be written, nothing is printed.
   std::string png;

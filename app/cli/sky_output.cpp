@@ -1,11 +1,16 @@
 #include "app/cli/sky_output.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/cli/cli_messages.h"
 #include "calendar/almanac_day.h"
 #include "calendar/almanac_json.h"
 #include "calendar/almanac_year.h"
 #include "calendar/day_number.h"
+#include "calendar/eclipse_text.h"
 #include "calendar/icalendar.h"
+#include "engine/eclipses.h"
 #include "engine/position.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
@@ -42,6 +47,14 @@ NamedInstants named(const std::vector<tagTrueEvent>& events, std::string (*name)
   return out;
 }
 
+// 「観測地（北緯34.80° 東経135.00°）」, the place the lines speak of.
+std::string place_heading(const CliPlace& place) {
+  char text[96];
+  std::snprintf(text, sizeof text, "日食・月食（観測地 %s%.2f° %s%.2f°、日本標準時）", place.latitude < 0 ? "南緯" : "北緯",
+                std::fabs(place.latitude), place.longitude < 0 ? "西経" : "東経", std::fabs(place.longitude));
+  return text;
+}
+
 }  // namespace
 
 CliPlace almanac_observer() { return {kObserverLatitude, kObserverLongitude}; }
@@ -67,11 +80,22 @@ std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const
   const auto day = Almanac_Day(Day_Number(year, static_cast<int>(almanac.month), static_cast<int>(almanac.day)),
                                place.latitude, place.longitude);
   if (!day) return cli_ephemeris_message("the Moon's age and the rise and set times", Almanac_Day_Error());
-  view.almanac_json = Almanac_Json(*holidays, *zassetsu, *day, "  ");  // already UTF-8
+  view.almanac_json = Almanac_Json(*holidays, *zassetsu, *day, "  ", view.eclipses_json);  // already UTF-8
   return {};
 }
 
-std::string year_icalendar_text(int year, std::time_t now, std::string& text) {
+std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place) {
+  const tagYearEclipses eclipses = Cached_Year_Eclipses(year, place.latitude, place.longitude);
+  if (!eclipses.error.empty()) return cli_ephemeris_message("the eclipses of the year", eclipses.error);
+  view.eclipses_json = Eclipses_json(eclipses, "  ");
+  view.eclipse_lines.push_back(Cp932_To_Utf8(place_heading(place)));
+  for (const std::string& line : Eclipse_lines(eclipses, "観測地")) view.eclipse_lines.push_back(Cp932_To_Utf8(line));
+  view.eclipse_theory = eclipses.files ? "files" : "moshier";
+  view.eclipse_files_unreadable = eclipses.files_unreadable;
+  return {};
+}
+
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place) {
   const auto holidays = National_Holidays_Of_Year(year);
   if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
   const auto zassetsu = Zassetsu_Of_Year(year);
@@ -80,8 +104,12 @@ std::string year_icalendar_text(int year, std::time_t now, std::string& text) {
   if (!truth.error.empty()) return cli_ephemeris_message("the true instants of the year", truth.error);
   const NamedInstants terms = named(truth.terms, Term_name);
   const NamedInstants phases = named(truth.phases, Phase_name);
-  const tagIcalendarYear ical{year,           *holidays, *zassetsu, terms.instants, phases.instants,
-                              kUnixEpochJd + static_cast<double>(now) / 86400.0};
+  const tagYearEclipses eclipses = Cached_Year_Eclipses(year, place.latitude, place.longitude);
+  if (!eclipses.error.empty()) return cli_ephemeris_message("the eclipses of the year", eclipses.error);
+  const std::vector<tagEclipseInstant> eclipse_instants = Eclipse_calendar_instants(eclipses);
+  tagIcalendarYear ical{year,           *holidays, *zassetsu, terms.instants, phases.instants,
+                        kUnixEpochJd + static_cast<double>(now) / 86400.0, {}};
+  for (const tagEclipseInstant& e : eclipse_instants) ical.eclipses.push_back({e.name.c_str(), e.jd_ut});
   const std::optional<std::string> file = Year_Icalendar(ical);
   if (!file) return cli_ics_year_message(year);
   text = *file;

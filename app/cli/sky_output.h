@@ -16,12 +16,18 @@
 // after each line of the term and phase lists.
 std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, bool lines);
 
+// view.eclipses_json and view.eclipse_lines: the eclipses of the civil year,
+// seen from `place`. Before add_year_almanac, which puts the JSON inside
+// "almanac".
+std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place);
+
 // view.almanac_json for the almanac's civil year and day, rise and set seen
 // from `place`.
 std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const CliPlace& place);
 
-// The iCalendar text of a civil year (1 or later), stamped `now`, into `text`.
-std::string year_icalendar_text(int year, std::time_t now, std::string& text);
+// The iCalendar text of a civil year (1 or later), stamped `now`, into
+// `text`; the eclipses at their begin and end as `place` sees them.
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place);
 
 // The almanac's own observer.
 CliPlace almanac_observer();

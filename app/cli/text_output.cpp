@@ -20,5 +20,6 @@ std::string almanac_text(const AlmanacView& view) {
   append_block(out, view.terms);
   append_block(out, view.phases);
   append_block(out, view.grid_lines);
+  if (!view.eclipse_lines.empty()) append_block(out, view.eclipse_lines);
   return out;
 }

@@ -12,6 +12,7 @@
 #include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/day.h"
+#include "sorafumi/eclipses.h"
 #include "sorafumi/result.h"
 #include "sorafumi/sky.h"
 #include "sorafumi/version.h"

@@ -217,6 +217,10 @@ days:
     zassetsu   the 雑節 (節分, 彼岸, 土用, ...), [{"date", "name"}, ...]
     ephemeris  "files" or "moshier": the theory of the sky that gave the
                true instants, the equinoxes and the 雑節 (as --json)
+    eclipses   the solar and lunar eclipses as ``--eclipses`` gives them:
+               {"kind", "type", "name", "greatest", "magnitude", "sigma_s",
+               "date_uncertain", "seen_in_japan", "at_observer": {...}} seen
+               from 34.8°N 135°E (docs/eclipses.md)
 
 The lists run from 1 January over 430 days. Raises ValueError for a year
 outside -666 to 2050 and TypeError for anything but an int.

@@ -1,5 +1,6 @@
 #include "year_values.h"
 
+#include <sorafumi/eclipses.h>
 #include <sorafumi/year.h>
 #include <sorafumi/year_lists.h>
 
@@ -26,11 +27,70 @@ py::list lines(const std::vector<std::string>& texts) {
   return out;
 }
 
-// The figure the command line prints, one decimal, read back as a float.
-py::object one_decimal(double value) {
+// The figure the command line prints, `format` (one decimal), read back as a float.
+py::object one_decimal(double value, const char* format = "%.1f") {
   char printed[32];
-  std::snprintf(printed, sizeof printed, "%.1f", value);
+  std::snprintf(printed, sizeof printed, format, value);
   return py::float_(std::strtod(printed, nullptr));
+}
+
+const char* eclipse_type_key(sorafumi::EclipseType t) {
+  switch (t) {
+    case sorafumi::EclipseType::total: return "total";
+    case sorafumi::EclipseType::annular: return "annular";
+    case sorafumi::EclipseType::hybrid: return "hybrid";
+    case sorafumi::EclipseType::partial: return "partial";
+    case sorafumi::EclipseType::penumbral: return "penumbral";
+  }
+  return "partial";
+}
+
+py::object contact_time(const sorafumi::EclipseContact& c) {
+  return c.instant ? text(sorafumi::jst_text(*c.instant)) : none();
+}
+
+// The place's view as `sorafumi-cli --json --eclipses` writes "at_observer".
+py::dict eclipse_view(const sorafumi::EclipseView& v) {
+  py::dict out;
+  out["visible"] = boolean(v.visible);
+  out["type"] = v.type ? text(eclipse_type_key(*v.type)) : none();
+  out["begin"] = contact_time(v.begin);
+  out["greatest"] = contact_time(v.greatest);
+  out["end"] = contact_time(v.end);
+  out["partial_begin"] = contact_time(v.partial_begin);
+  out["total_begin"] = contact_time(v.total_begin);
+  out["total_end"] = contact_time(v.total_end);
+  out["partial_end"] = contact_time(v.partial_end);
+  out["magnitude"] = v.magnitude ? one_decimal(*v.magnitude, "%.4f") : none();
+  out["obscuration"] = v.obscuration ? one_decimal(*v.obscuration, "%.4f") : none();
+  out["altitude"] = v.greatest.instant ? one_decimal(v.greatest.altitude) : none();
+  bool horizon = false, date = false;
+  for (const sorafumi::EclipseContact* c :
+       {&v.begin, &v.partial_begin, &v.total_begin, &v.greatest, &v.total_end, &v.partial_end, &v.end}) {
+    horizon = horizon || (c->instant && c->horizon_uncertain);
+    date = date || (c->instant && c->date_uncertain);
+  }
+  out["horizon_uncertain"] = boolean(horizon);
+  out["date_uncertain"] = boolean(date);
+  return out;
+}
+
+py::list eclipse_list(const sorafumi::YearEclipses& year) {
+  py::list out;
+  for (const sorafumi::Eclipse& e : year.eclipses) {
+    py::dict item;
+    item["kind"] = text(e.kind == sorafumi::EclipseKind::solar ? "solar" : "lunar");
+    item["type"] = text(eclipse_type_key(e.type));
+    item["name"] = name(e.name);
+    item["greatest"] = text(sorafumi::jst_text(e.greatest));
+    item["magnitude"] = one_decimal(e.magnitude, "%.4f");
+    item["sigma_s"] = one_decimal(e.sigma_s);
+    item["date_uncertain"] = boolean(e.date_uncertain);
+    item["seen_in_japan"] = boolean(e.seen_in_japan);
+    item["at_observer"] = eclipse_view(e.at_place);
+    out.append(std::move(item));
+  }
+  return out;
 }
 
 py::list true_list(const std::vector<sorafumi::TrueEvent>& events) {
@@ -88,12 +148,14 @@ py::dict year_dict_of(int year) {
   std::optional<sorafumi::Result<sorafumi::YearListLines>> listed;
   std::optional<sorafumi::Result<sorafumi::TrueYearEvents>> truth;
   std::optional<sorafumi::Result<std::vector<sorafumi::NamedDay>>> holidays, zassetsu;
+  std::optional<sorafumi::Result<sorafumi::YearEclipses>> eclipses;
   {
     py::gil_scoped_release unlocked;
     listed = sorafumi::year_list_lines(year);
     if (*listed) truth = sorafumi::true_events(year);
     if (truth && *truth) holidays = sorafumi::holidays(year);
     if (holidays && *holidays) zassetsu = sorafumi::zassetsu(year);
+    if (zassetsu && *zassetsu) eclipses = sorafumi::eclipses(year);
   }
   const sorafumi::Ephemeris used =
       truth && holidays && zassetsu
@@ -112,6 +174,7 @@ py::dict year_dict_of(int year) {
   put(out.ptr(), k.holidays, named_days(checked(std::move(*holidays))));
   put(out.ptr(), k.zassetsu, named_days(checked(std::move(*zassetsu))));
   if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
+  out["eclipses"] = eclipse_list(checked(std::move(*eclipses)));
   return out;
 }
 

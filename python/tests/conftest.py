@@ -17,9 +17,9 @@ def run_cli(cli, args, stdin=b""):
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
-def cli_json(cli, date_text):
-    """The whole object `sorafumi-cli --json DATE` prints."""
-    status, out, err = run_cli(cli, ["--json", date_text])
+def cli_json(cli, *args):
+    """The whole object `sorafumi-cli --json [OPTION...] DATE` prints."""
+    status, out, err = run_cli(cli, ["--json", *args])
     assert status == 0, err
     answer = json.loads(out)
     assert answer["ephemeris"] in ("files", "moshier")

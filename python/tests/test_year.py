@@ -7,7 +7,7 @@ from conftest import cli_error, cli_json
 
 @pytest.mark.parametrize("year", [-666, -1, 1582, 1873, 1948, 2023, 2100])
 def test_year_is_the_command_lines_year(cli, year):
-    expected = cli_json(cli, f"{year}-07-01")
+    expected = cli_json(cli, "--eclipses", f"{year}-07-01")
     assert sorafumi.year(year) == {
         "terms": expected["terms"],
         "phases": expected["phases"],
@@ -16,6 +16,7 @@ def test_year_is_the_command_lines_year(cli, year):
         "zassetsu": expected["almanac"]["zassetsu"],
         # The day's rise and set, also in the command line's, come from the same theory.
         "ephemeris": expected["ephemeris"],
+        "eclipses": expected["almanac"]["eclipses"],
     }
 
 

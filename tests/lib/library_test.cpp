@@ -261,4 +261,29 @@ TEST(LibrarySky, RiseAndSetAreTheAlmanacsDay) {
   EXPECT_FALSE(sorafumi::rise_set({2023, 2, 29}));
 }
 
+// The eclipses carry the core's values, in UTF-8; the years and places the
+// rest of the library refuses are refused.
+TEST(LibraryEclipses, TheYearsEclipsesAsTheCoreFindsThem) {
+  const auto got = sorafumi::eclipses(2035, {35.6544, 139.7447});
+  ASSERT_TRUE(got) << got.error().message;
+  EXPECT_TRUE(got->ephemeris_files);
+  ASSERT_EQ(got->eclipses.size(), 4u);
+  const sorafumi::Eclipse& total = got->eclipses[3];
+  EXPECT_EQ(total.kind, sorafumi::EclipseKind::solar);
+  EXPECT_EQ(total.type, sorafumi::EclipseType::total);
+  EXPECT_EQ(total.name, "皆既日食");
+  EXPECT_EQ(sorafumi::jst_text(total.greatest).substr(0, 16), "2035-09-02T10:56");
+  EXPECT_TRUE(total.seen_in_japan);
+  EXPECT_EQ(total.at_place.type, sorafumi::EclipseType::partial);
+  ASSERT_TRUE(total.at_place.begin.instant && total.at_place.end.instant && total.at_place.obscuration);
+  EXPECT_FALSE(total.at_place.total_begin.instant);
+  const sorafumi::Eclipse& unseen = got->eclipses[1];  // 2035-03-10, annular over the Pacific
+  EXPECT_FALSE(unseen.at_place.eclipsed);
+  EXPECT_FALSE(unseen.at_place.type);
+  EXPECT_FALSE(unseen.at_place.magnitude);
+  EXPECT_FALSE(sorafumi::eclipses(2101));
+  EXPECT_FALSE(sorafumi::eclipses(2035, {0, 181}));
+  EXPECT_FALSE(sorafumi::eclipses(-600)->ephemeris_files);
+}
+
 }  // namespace

@@ -21,6 +21,10 @@ DATES = [
     ["1989-01-08"],
     ["2050-12-31"],
     ["--at", "78.2,15.6", "2026-06-21"],
+    ["--eclipses", "2035-09-02"],
+    ["--eclipses", "--at", "35.65,139.74", "2012-05-21"],
+    ["--eclipses", "-600-03-01"],
+    ["--eclipses", "--at", "-77.8,166.7", "2021-12-04"],
 ]
 
 
@@ -49,7 +53,7 @@ def test_batch_lines_follow_the_schema(cli, schema):
 
 def test_the_schema_refuses_what_the_output_must_not_be(cli, schema):
     # A schema that let anything through would pass every test above.
-    _, out, _ = run(cli, ["--json", "2023-04-19"])
+    _, out, _ = run(cli, ["--json", "--eclipses", "2023-04-19"])
     good = json.loads(out)
     check = validator(schema)
     faults = {
@@ -60,6 +64,9 @@ def test_the_schema_refuses_what_the_output_must_not_be(cli, schema):
         "an extra key": lambda d: d["day"].update(extra=None),
         "time without zone": lambda d: d["precise"]["terms"][0].update(time="2023-01-06T05:04:00"),
         "grid month of 29 cells": lambda d: d["grid"]["months"][0]["days"].pop(),
+        "eclipse of no kind": lambda d: d["almanac"]["eclipses"][0].update(kind="solar eclipse"),
+        "eclipse time without zone": lambda d: d["almanac"]["eclipses"][0].update(greatest="2023-04-20T13:17:00"),
+        "eclipse without a place": lambda d: d["almanac"]["eclipses"][0].pop("at_observer"),
     }
     for name, fault in faults.items():
         bad = copy.deepcopy(good)

@@ -1,0 +1,219 @@
+#include "engine/eclipses.h"
+
+#include <swephexp.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/day_number.h"
+#include "engine/eclipse_local.h"
+#include "engine/jst.h"
+#include "engine/swiss_thread.h"
+#include "engine/true_sky.h"
+
+namespace {
+
+// The files cover 1800-01-01 to 2400-01-01; a year is searched from a few
+// days before its first day, so the files serve the years wholly inside.
+constexpr int kFilesFirstYear = 1801;
+constexpr int kFilesLastYear = 2398;
+
+// The search starts this many days before the year, so that an eclipse just
+// after 00:00 JST on 1 January is not passed over.
+constexpr double kSearchLeadDays = 2.0;
+// After one eclipse the next of the same kind is at least five months on;
+// twenty days clears this one.
+constexpr double kNextSearchDays = 20.0;
+
+// A place of Japan whose view is tried first, and the miss beyond which no
+// other place can see the solar eclipse: the topocentric Moon moves by at
+// most a quarter of a degree across the country.
+constexpr tagJapanPlace kCentreOfJapan{36.0, 138.0};
+constexpr double kJapanSpreadDeg = 0.5;
+
+Eclipse_Type solar_type(int flags) {
+  if (flags & SE_ECL_ANNULAR_TOTAL) return Eclipse_Type::Hybrid;
+  if (flags & SE_ECL_TOTAL) return Eclipse_Type::Total;
+  if (flags & SE_ECL_ANNULAR) return Eclipse_Type::Annular;
+  return Eclipse_Type::Partial;
+}
+
+Eclipse_Type lunar_type(int flags) {
+  if (flags & SE_ECL_TOTAL) return Eclipse_Type::Total;
+  if (flags & SE_ECL_PARTIAL) return Eclipse_Type::Partial;
+  return Eclipse_Type::Penumbral;
+}
+
+std::string library_message(const char* serr, const char* call) { return serr[0] ? serr : std::string(call) + " failed"; }
+
+// Whether the files serve this year; false with `unreadable` where they should
+// but cannot be read (the library then falls back to Moshier by itself).
+bool files_serve(int year, double jd_probe, bool& unreadable) {
+  unreadable = false;
+  if (year < kFilesFirstYear || year > kFilesLastYear) return false;
+  double xx[6];
+  char serr[AS_MAXCH] = "";
+  const int served = swe_calc_ut(jd_probe, SE_MOON, SEFLG_SWIEPH, xx, serr);
+  if (served >= 0 && (served & SEFLG_SWIEPH)) return true;
+  unreadable = true;
+  return false;
+}
+
+bool add_solar(double jd, int ifl, tagEclipse& e, double& next, std::string& error) {
+  double tret[10] = {};
+  char serr[AS_MAXCH] = "";
+  const int flags = swe_sol_eclipse_when_glob(jd, ifl, 0, tret, 0, serr);
+  if (flags <= 0 || !std::isfinite(tret[0])) {
+    error = library_message(serr, "swe_sol_eclipse_when_glob");
+    return false;
+  }
+  e.kind = Eclipse_Kind::Solar;
+  e.type = solar_type(flags);
+  e.greatest_jd_ut = tret[0];
+  double where[10] = {}, attr[20] = {};
+  if (swe_sol_eclipse_where(tret[0], ifl, where, attr, serr) < 0) {
+    error = library_message(serr, "swe_sol_eclipse_where");
+    return false;
+  }
+  e.magnitude = attr[8];
+  next = tret[0] + kNextSearchDays;
+  return true;
+}
+
+bool add_lunar(double jd, int ifl, tagEclipse& e, double tret[10], double& next, std::string& error) {
+  char serr[AS_MAXCH] = "";
+  const int flags = swe_lun_eclipse_when(jd, ifl, 0, tret, 0, serr);
+  if (flags <= 0 || !std::isfinite(tret[0])) {
+    error = library_message(serr, "swe_lun_eclipse_when");
+    return false;
+  }
+  e.kind = Eclipse_Kind::Lunar;
+  e.type = lunar_type(flags);
+  e.greatest_jd_ut = tret[0];
+  double geopos[3] = {kJstLongitude, 35.0, 0.0};  // the magnitudes are the same everywhere
+  double attr[20] = {};
+  if (swe_lun_eclipse_how(tret[0], ifl, geopos, attr, serr) < 0) {
+    error = library_message(serr, "swe_lun_eclipse_how");
+    return false;
+  }
+  e.magnitude = e.type == Eclipse_Type::Penumbral ? attr[1] : attr[0];
+  e.penumbral_magnitude = attr[1];
+  next = tret[0] + kNextSearchDays;
+  return true;
+}
+
+// The contacts of a lunar eclipse as swe_lun_eclipse_when gives them.
+tagLunarContacts lunar_contacts(const double tret[10]) {
+  auto at = [&](int i) { return tret[i] > 0 ? tret[i] : NAN; };
+  return {at(6), at(2), at(4), tret[0], at(5), at(3), at(7)};
+}
+
+bool seen_from_japan(const tagEclipse& e, const tagLunarContacts& lunar, int ifl, std::string& error) {
+  const double margin = std::fmax(kEclipseMarginSeconds, e.sigma_s);
+  if (e.kind == Eclipse_Kind::Solar) {
+    const tagSolarMiss miss = Solar_Miss(e.greatest_jd_ut, kCentreOfJapan.latitude, kCentreOfJapan.longitude, ifl, error);
+    if (miss.ok && miss.degrees > kJapanSpreadDeg) return false;
+  }
+  for (const tagJapanPlace& p : Japan_Eclipse_Places()) {
+    const tagEclipseLocal local =
+        e.kind == Eclipse_Kind::Solar
+            ? Solar_Local(e.greatest_jd_ut, p.latitude, p.longitude, ifl, margin, error)
+            : Lunar_Local(lunar, e.type, e.magnitude, p.latitude, p.longitude, ifl, margin, error);
+    if (local.visible) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<tagJapanPlace>& Japan_Eclipse_Places() {
+  // Far north, the cities, far east, and the south-west islands.
+  // 東京, 札幌, 大阪, 福岡, 那覇, 稚内, 根室, 与那国.
+  static const std::vector<tagJapanPlace> places{
+      {35.6895, 139.6917}, {43.0642, 141.3469}, {34.6937, 135.5023}, {33.5904, 130.4017}, {26.2124, 127.6809},
+      {45.4156, 141.6731}, {43.3301, 145.5829}, {24.4676, 123.0043}};
+  return places;
+}
+
+tagYearEclipses Year_Eclipses(int year, double latitude, double longitude) {
+  tagYearEclipses out;
+  out.year = year;
+  out.latitude = latitude;
+  out.longitude = longitude;
+  if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::fabs(latitude) > 90.0) {
+    out.error = "not a place on the Earth";
+    return out;
+  }
+  Swiss_Open_This_Thread();
+  const double start = Jst_Midnight(Day_Number(year, 1, 1));
+  const double end = Jst_Midnight(Day_Number(year + 1, 1, 1));
+  out.files = files_serve(year, (start + end) / 2, out.files_unreadable);
+  const int ifl = out.files ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  std::string local_error;  // the first failure of the local circumstances
+
+  for (const Eclipse_Kind kind : {Eclipse_Kind::Solar, Eclipse_Kind::Lunar}) {
+    double from = start - kSearchLeadDays;
+    while (true) {
+      tagEclipse e;
+      double tret[10] = {};
+      const bool ok = kind == Eclipse_Kind::Solar ? add_solar(from, ifl, e, from, out.error)
+                                                  : add_lunar(from, ifl, e, tret, from, out.error);
+      if (!ok) {
+        out.eclipses.clear();
+        return out;
+      }
+      if (e.greatest_jd_ut >= end) break;
+      if (e.greatest_jd_ut < start) continue;
+      e.sigma_s = Delta_T_Sigma_Seconds(Decimal_Year(e.greatest_jd_ut));
+      const double margin = std::fmax(kEclipseMarginSeconds, e.sigma_s);
+      e.date_uncertain = Near_Jst_Midnight(e.greatest_jd_ut, margin);
+      const tagLunarContacts lunar = lunar_contacts(tret);
+      e.at_observer = kind == Eclipse_Kind::Solar
+                          ? Solar_Local(e.greatest_jd_ut, latitude, longitude, ifl, margin, local_error)
+                          : Lunar_Local(lunar, e.type, e.magnitude, latitude, longitude, ifl, margin, local_error);
+      e.seen_in_japan = seen_from_japan(e, lunar, ifl, local_error);
+      out.eclipses.push_back(e);
+    }
+  }
+  std::sort(out.eclipses.begin(), out.eclipses.end(),
+            [](const tagEclipse& a, const tagEclipse& b) { return a.greatest_jd_ut < b.greatest_jd_ut; });
+  if (!local_error.empty()) {
+    out.error = local_error;
+    out.eclipses.clear();
+  }
+  return out;
+}
+
+tagYearEclipses Cached_Year_Eclipses(int year, double latitude, double longitude) {
+  // A handful of places is ever asked for; the store starts again past this.
+  constexpr std::size_t kMaxEntries = 64;
+  static std::mutex guard;
+  static std::map<std::tuple<int, double, double>, tagYearEclipses> store;
+  const auto key = std::make_tuple(year, latitude, longitude);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = store.find(key);
+    if (found != store.end()) return found->second;
+  }
+  tagYearEclipses computed = Year_Eclipses(year, latitude, longitude);
+  if (!computed.error.empty()) return computed;  // a failure is tried again next time
+  const std::lock_guard<std::mutex> lock(guard);
+  if (store.size() >= kMaxEntries) store.clear();
+  store.emplace(key, computed);
+  return computed;
+}
+
+tagEclipseLocal Eclipse_At(const tagEclipse& e, double latitude, double longitude, bool files) {
+  Swiss_Open_This_Thread();
+  const int ifl = files ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  const double margin = std::fmax(kEclipseMarginSeconds, e.sigma_s);
+  std::string error;
+  if (e.kind == Eclipse_Kind::Solar) return Solar_Local(e.greatest_jd_ut, latitude, longitude, ifl, margin, error);
+  // The lunar contacts are the observer's too; they come from the library again.
+  double tret[10] = {};
+  char serr[AS_MAXCH] = "";
+  if (swe_lun_eclipse_when(e.greatest_jd_ut - 1.0, ifl, 0, tret, 0, serr) <= 0) return {};
+  return Lunar_Local(lunar_contacts(tret), e.type, e.magnitude, latitude, longitude, ifl, margin, error);
+}

@@ -1,0 +1,100 @@
+// The solar and lunar eclipses of a civil year (JST), from the Swiss
+// Ephemeris: each eclipse's kind, type, greatest instant and magnitude,
+// whether any part of Japan sees it, and how it looks from one observer.
+//
+// Instants are Julian days on the UT scale (JST only in the texts). Between
+// 1801 and 2398 the Sun and Moon come from the ephemeris files, elsewhere (or
+// where the files cannot be read) from the library's Moshier theory; the
+// result says which served. The instants carry the uncertainty of ΔT: the
+// eclipse happens when the theory says, in TT, but where the Earth had turned
+// to by then is known only to σ of ΔT (eight minutes in -666), so before
+// about 1600 the local circumstances are as uncertain as the clock.
+//
+// Failure: a call the library refuses leaves the list empty and its message
+// in `error`; nothing is ever made up from a failed call.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+enum class Eclipse_Kind { Solar, Lunar };
+
+// Solar: Total, Annular, Hybrid (annular-total), Partial. Lunar: Total,
+// Partial, Penumbral.
+enum class Eclipse_Type { Total, Annular, Hybrid, Partial, Penumbral };
+
+// One instant of an eclipse as the observer sees it.
+struct tagEclipseContact {
+  double jd_ut = NAN;              // NaN: this phase does not happen here
+  double altitude = NAN;           // of the body's centre, degrees, topocentric, no refraction
+  bool above_horizon = false;      // the upper limb above the horizon, standard refraction counted
+  bool horizon_uncertain = false;  // the body rises or sets within the margin of this instant
+  bool date_uncertain = false;     // within the margin of 00:00 JST
+  bool happens() const { return std::isfinite(jd_ut); }
+};
+
+// An eclipse at one place. For the Sun the contacts are the place's own
+// (first to fourth contact); for the Moon they are the same everywhere and
+// only the Moon's altitude differs.
+struct tagEclipseLocal {
+  bool eclipsed = false;  // the eclipse happens at the place (Sun: the discs overlap there)
+  bool visible = false;   // ...and the body is above the horizon during some of it
+  Eclipse_Type type = Eclipse_Type::Partial;  // what the place sees (lunar: the eclipse's type)
+  tagEclipseContact begin;          // solar first contact; lunar penumbral begin
+  tagEclipseContact partial_begin;  // lunar only: umbral begin
+  tagEclipseContact total_begin;    // solar second contact (total or annular); lunar totality
+  tagEclipseContact greatest;
+  tagEclipseContact total_end;
+  tagEclipseContact partial_end;
+  tagEclipseContact end;
+  double magnitude = NAN;    // solar: fraction of the Sun's diameter covered; lunar: the eclipse's
+  double obscuration = NAN;  // solar: fraction of the Sun's disc covered; lunar: NaN
+};
+
+struct tagEclipse {
+  Eclipse_Kind kind = Eclipse_Kind::Solar;
+  Eclipse_Type type = Eclipse_Type::Partial;
+  double greatest_jd_ut = NAN;
+  // Solar: at greatest eclipse, the fraction of the Sun's diameter covered
+  // for a partial eclipse, the Moon's over the Sun's diameter for a central
+  // one (as NASA's catalogue gives it). Lunar: umbral magnitude (penumbral for
+  // a penumbral eclipse).
+  double magnitude = NAN;
+  double penumbral_magnitude = NAN;  // lunar only
+  double sigma_s = NAN;              // σ of ΔT at greatest, seconds
+  bool date_uncertain = false;       // greatest within the margin of 00:00 JST
+  bool seen_in_japan = false;        // seen (the body above the horizon) from some place of Japan
+  tagEclipseLocal at_observer;
+};
+
+struct tagYearEclipses {
+  int year = 0;
+  double latitude = NAN, longitude = NAN;  // the observer
+  std::vector<tagEclipse> eclipses;        // by greatest instant
+  bool files = false;              // the ephemeris files served (else the Moshier theory)
+  bool files_unreadable = false;   // the files should have served but could not be read
+  std::string error;               // empty when all went well
+};
+
+// A contact's instant is flagged when the horizon or midnight lies within
+// this margin of it, or within σ of ΔT where that is larger.
+inline constexpr double kEclipseMarginSeconds = 60.0;
+
+// The eclipses whose greatest instant falls in the civil year `year` (JST),
+// seen from `latitude` degrees north, `longitude` east at sea level.
+tagYearEclipses Year_Eclipses(int year, double latitude, double longitude);
+
+// The same, kept per year and place (any thread; a handful of entries).
+tagYearEclipses Cached_Year_Eclipses(int year, double latitude, double longitude);
+
+// The local circumstances of an eclipse found by Year_Eclipses at another
+// place, in the same theory.
+tagEclipseLocal Eclipse_At(const tagEclipse& eclipse, double latitude, double longitude, bool files);
+
+// The places whose view decides seen_in_japan: from 稚内 and 根室 to 那覇
+// and 与那国 (inhabited Japan).
+struct tagJapanPlace {
+  double latitude, longitude;
+};
+const std::vector<tagJapanPlace>& Japan_Eclipse_Places();
