@@ -316,9 +316,23 @@ std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCale
   return Day_Annotations(day, old.found ? old.month : 0, old.found ? old.day : 0);
 }
 
+std::optional<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
+                                                            const tagCalendarOptions& options) {
+  std::vector<tagAnnotatedDay> days;
+  for (std::int32_t day = Day_Number(year, 1, 1); Civil_Date(day).year == year; ++day) {
+    const std::optional<tagDayAnnotations> a = Day_Annotations(day, options);
+    if (!a) return std::nullopt;
+    for (int i = 0; i < kSenjitsuCount; ++i)
+      if (a->senjitsu & bits & (1u << i)) days.push_back({day, i});
+  }
+  return days;
+}
+
 int Day_Annotations_Text(const tagDayAnnotations& a, char* out, int size) {
   if (size <= 0) return 0;
-  std::vector<const char*> parts = {kJuunichokuNames[a.juunichoku], kKyuuseiNames[a.kyusei_day - 1]};
+  // The day's 九星 by its first two kanji, as almanacs' day columns print it.
+  const std::string star(kKyuuseiNames[a.kyusei_day - 1], 4);
+  std::vector<const char*> parts = {kJuunichokuNames[a.juunichoku], star.c_str()};
   for (int i = 0; i < kSenjitsuCount; ++i)
     if (a.senjitsu & (1u << i)) parts.push_back(kSenjitsuNames[i]);
   parts.push_back(kKouNames[a.kou]);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/calendar_options.h"
 
@@ -76,6 +77,18 @@ std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_mon
 // that `options` choose.
 std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options = {});
 
+// A day of a 選日: the day and the index of its name in kSenjitsuNames.
+struct tagAnnotatedDay {
+  std::int32_t day;
+  int senjitsu;
+};
+
+// The days of the civil year that carry any of the Senjitsu `bits`, in date
+// order (a day of two, once for each, in almanac order): the 暦要項's
+// 天赦日 and 一粒万倍日, the iCalendar file's 選日.
+std::optional<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
+                                                            const tagCalendarOptions& options = {});
+
 // The year 九星 of the 節 year that begins with the 立春 of `year`: 2024 is
 // 三碧 (3). It steps back one a year.
 int Year_Kyusei(int year);
@@ -84,8 +97,8 @@ int Year_Kyusei(int year);
 int Day_Sexagenary(std::int32_t day);
 
 // The short text of a day's annotations for the window, Shift_JIS: the
-// 十二直, the day's 九星, the 選日 and the 候, blank-separated
-// (「建 九紫火星 一粒万倍日 東風解凍」), in `out` of `size` bytes with its NUL.
+// 十二直, the day's 九星 (by its first two kanji), the 選日 and the 候,
+// blank-separated (「建 九紫 一粒万倍日 東風解凍」), in `out` of `size` bytes with its NUL.
 // Where it does not fit, the 選日 go from the end, then the 候. Returns the
 // bytes written, without the NUL.
 int Day_Annotations_Text(const tagDayAnnotations& notes, char* out, int size);

@@ -24,6 +24,14 @@ struct DayView {
   const std::string* year_kanshi = nullptr;
   const std::string* shuku = nullptr;
   const std::string* holiday = nullptr;
+  // The 暦注: every pointer set when the view is made (null in a default view).
+  int sekki_month = 0;
+  const std::string* sekki_month_kanshi = nullptr;
+  const std::string* juunichoku = nullptr;
+  const std::string* kyusei[3] = {};  // year, month, day
+  const std::string* senjitsu[16] = {};
+  int senjitsu_count = 0;
+  const std::string* kou = nullptr;
 };
 
 // The view of a civil date, or why there is none (a date out of range, a day

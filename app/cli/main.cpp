@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   }
   std::string ics;
   if (!request.ics_file.empty()) {
-    if (const std::string e = year_icalendar_text(date.year, now, ics); !e.empty()) return fail(kEphemerisFailed, e);
+    if (const std::string e = year_icalendar_text(date.year, now, ics, request.annotations); !e.empty())
+      return fail(kEphemerisFailed, e);
   }
   // Every instant above came from the ephemeris in this process: which
   // theory served them is known now.

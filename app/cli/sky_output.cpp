@@ -71,7 +71,7 @@ std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const
   return {};
 }
 
-std::string year_icalendar_text(int year, std::time_t now, std::string& text) {
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, bool annotations) {
   const auto holidays = National_Holidays_Of_Year(year);
   if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
   const auto zassetsu = Zassetsu_Of_Year(year);
@@ -80,8 +80,13 @@ std::string year_icalendar_text(int year, std::time_t now, std::string& text) {
   if (!truth.error.empty()) return cli_ephemeris_message("the true instants of the year", truth.error);
   const NamedInstants terms = named(truth.terms, Term_name);
   const NamedInstants phases = named(truth.phases, Phase_name);
-  const tagIcalendarYear ical{year,           *holidays, *zassetsu, terms.instants, phases.instants,
-                              kUnixEpochJd + static_cast<double>(now) / 86400.0};
+  tagIcalendarYear ical{year,           *holidays, *zassetsu, terms.instants, phases.instants,
+                        kUnixEpochJd + static_cast<double>(now) / 86400.0, {}};
+  if (annotations) {
+    auto senjitsu = Senjitsu_Of_Year(year, ~0u);
+    if (!senjitsu) return cli_ephemeris_message("the 選日 of the year", True_Sky_Error());
+    ical.senjitsu = std::move(*senjitsu);
+  }
   const std::optional<std::string> file = Year_Icalendar(ical);
   if (!file) return cli_ics_year_message(year);
   text = *file;

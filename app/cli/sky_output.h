@@ -21,7 +21,7 @@ std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, b
 std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const CliPlace& place);
 
 // The iCalendar text of a civil year (1 or later), stamped `now`, into `text`.
-std::string year_icalendar_text(int year, std::time_t now, std::string& text);
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, bool annotations = false);
 
 // The almanac's own observer.
 CliPlace almanac_observer();

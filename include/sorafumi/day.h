@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sorafumi/dates.h"
 #include "sorafumi/result.h"
@@ -21,6 +22,13 @@ struct LunarDate {
   bool leap = false;  // an intercalary month, numbered as the month before it
   int day = 0;        // 1 to 30
   friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+// The 九星 of a day's year (turning at 立春), 節月 and day: 一白水星 ... 九紫火星.
+struct Kyusei {
+  std::string year;
+  std::string month;
+  std::string day;
 };
 
 // One day as the almanac's year-view line names it.
@@ -44,6 +52,17 @@ struct DayAnswer {
   std::string year_kanshi;             // the stem and branch of the year that names the day
   std::string shuku;                   // the lunar mansion of the 28, 壁
   std::optional<std::string> holiday;  // the national holiday (1948-07-20 on), 振替休日 included
+  // The annotations almanacs print (暦注, docs/annotations.md), from the true
+  // Sun on JST days: the 節月 (1 for 寅月 from 立春 to 12 for 丑月 from 小寒)
+  // and its stem and branch, the 十二直 (建 ... 閉), the 九星, the 選日 in
+  // almanac order (一粒万倍日, 天赦日, 不成就日, 三隣亡, 八専, 八専間日, 十方暮,
+  // 天一天上, 寅の日, 巳の日, 己巳の日, 甲子, 土用の丑の日) and the 七十二候.
+  int sekki_month = 0;
+  std::string sekki_month_kanshi;
+  std::string juunichoku;
+  Kyusei kyusei;
+  std::vector<std::string> senjitsu;
+  std::string kou;
 };
 
 // The answer for a civil date; refuses a date outside the range or a day the
@@ -56,7 +75,9 @@ SORAFUMI_API Result<DayAnswer> day(const Date& date);
 // {"lunar_year": 2023, "lunar_month": 2, "leap": true, "lunar_day": 29,
 //  "era": "令和", "era_year": 5, "emperor": "今上", "reign_year": 5,
 //  "weekday": "水", "rokuyou": "赤口", "day_kanshi": "丁未", "year_kanshi": "癸卯",
-//  "shuku": "壁", "holiday": null}
+//  "shuku": "壁", "holiday": null, "sekki_month": {"number": 3, "kanshi": "丙辰"},
+//  "juunichoku": "平", "kyusei": {"year": "四緑木星", "month": "六白金星", "day": "五黄土星"},
+//  "senjitsu": ["天一天上"], "kou": "虹始見"}
 // Absent values are null.
 SORAFUMI_API std::string day_json(const DayAnswer& answer);
 

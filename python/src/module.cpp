@@ -59,6 +59,10 @@ What the almanac says about one day: {"date": "Y-M-D", "day": {...}}, the
     lunar_year, lunar_month, leap, lunar_day   the old lunisolar date
     era, era_year, emperor, reign_year          e.g. '令和', 5, '今上', 5
     weekday, rokuyou, day_kanshi, year_kanshi, shuku, holiday
+    sekki_month, juunichoku, kyusei, senjitsu, kou
+                                                the 暦注: {"number", "kanshi"},
+                                                '建', {"year", "month", "day"},
+                                                ['一粒万倍日', ...], '東風解凍'
 
 with None where the almanac has no value (no lunar date before -666-02-06,
 no era in the years without one, no holiday on most days).

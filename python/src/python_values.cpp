@@ -24,7 +24,10 @@ const Keys& keys() {
       interned("shuku"),      interned("holiday"),     interned("name"),        interned("time"),
       interned("traditional"), interned("sigma_s"),    interned("date_differs"), interned("date_uncertain"),
       interned("terms"),      interned("phases"),      interned("precise"),     interned("holidays"),
-      interned("zassetsu")};
+      interned("zassetsu"),
+      interned("sekki_month"), interned("juunichoku"), interned("kyusei"),     interned("senjitsu"),
+      interned("kou"),        interned("number"),      interned("kanshi"),      interned("year"),
+      interned("month")};
   return made;
 }
 

@@ -20,6 +20,8 @@ struct Keys {
   PyObject *weekday, *rokuyou, *day_kanshi, *year_kanshi, *shuku, *holiday;
   PyObject *name, *time, *traditional, *sigma_s, *date_differs, *date_uncertain;
   PyObject *terms, *phases, *precise, *holidays, *zassetsu;
+  // The 暦注 and the keys of their small dicts.
+  PyObject *sekki_month, *juunichoku, *kyusei, *senjitsu, *kou, *number, *kanshi, *year, *month;
 };
 const Keys& keys();
 
