@@ -6,6 +6,9 @@
 #include "app/cli/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 
+// Kanji of the help text as UTF-8: this file's narrow literals are Shift_JIS.
+#define UTF8_TEXT(text) std::string(reinterpret_cast<const char*>(u8##text))
+
 namespace {
 
 std::string range_text(tagFieldRange range) {
@@ -79,7 +82,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              listed - true (the text only: --json has them in precise).\n"
          "  --true      List the solar terms and lunar phases at their true instants\n"
          "              and mark the grid's days by them, as the window's check box\n"
-         "              真の時刻 does, in the text, in --json and in --png (the lists'\n"
+         "              " + UTF8_TEXT("真の時刻") + " does, in the text, in --json and in --png (the lists'\n"
          "              lines then carry no --precise suffix).\n"
          "  --at LAT,LON  Rise and set times (in --json) for another place: latitude\n"
          "              -90 to 90 (north positive), longitude -180 to 180 (east\n"
@@ -93,9 +96,9 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              are refused. \"-\": to standard output instead of the almanac.\n"
          "              Each FILE is replaced whole (written beside it, synced, renamed\n"
          "              over it): on any failure the old file stays as it was.\n"
-         "  --annotations  With --ics: add the year's 選日 (一粒万倍日, 天赦日,\n"
-         "              不成就日, 三隣亡, 八専, 十方暮, 天一天上, 寅の日, 巳の日, ...)\n"
-         "              as all-day events (docs/annotations.md).\n"
+         "  --annotations  With --ics: add the year's days of the almanac's annotations\n"
+         "              (" + UTF8_TEXT("一粒万倍日, 天赦日, 不成就日, 三隣亡, 八専, 十方暮, 天一天上,") + "\n"
+         "              " + UTF8_TEXT("寅の日, 巳の日, ...") + ") as all-day events (docs/annotations.md).\n"
          "  --leap-2033 7|11|1  The reading of 2033-34, where almanac makers differ:\n"
          "              7 a leap 7th month from 2033-08-25 (the default), 11 a leap\n"
          "              11th month from 2033-12-22, 1 a leap 1st month of 2034 from\n"
