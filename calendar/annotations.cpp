@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -232,29 +233,55 @@ std::unique_ptr<tagAnnotationYear> build_year(int year) {
   return y;
 }
 
-constexpr int kFirstCachedYear = kYearRange.low - 1;
-constexpr int kCachedYears = kYearRange.high + 1 - kFirstCachedYear + 1;
-
-// Each year's record is built at its first use and kept for the process; a
-// thread that loses the race to store its own throws it away.
-const tagAnnotationYear* year_record(int year) {
-  static std::array<std::atomic<const tagAnnotationYear*>, kCachedYears> kept{};
-  const int slot = year - kFirstCachedYear;
-  if (slot < 0 || slot >= kCachedYears) return nullptr;
-  if (const tagAnnotationYear* found = kept[slot].load(std::memory_order_acquire)) return found;
-  std::unique_ptr<tagAnnotationYear> built = build_year(year);
-  if (!built) return nullptr;
-  const tagAnnotationYear* expected = nullptr;
-  if (kept[slot].compare_exchange_strong(expected, built.get(), std::memory_order_acq_rel)) return built.release();
-  return expected;
-}
-
 int day_kyusei(const tagAnnotationYear& y, std::int32_t day) {
   const tagKyuseiSwitch* in_force = nullptr;
   for (const tagKyuseiSwitch& s : y.switches)
     if (s.day <= day) in_force = &s;
   if (!in_force) return 0;
   return floor_mod(in_force->star - 1 + static_cast<long long>(in_force->step) * (day - in_force->day), 9) + 1;
+}
+
+// What a day needs of its year, packed in 16 bits, one entry a day of the
+// whole range: a line of the batch then reads one entry, not a year's record
+// (the years' records are too many to stay in the cache). 0 is a day whose
+// year is not computed yet: every computed day has a 九星.
+constexpr std::uint16_t kKouMask = 0x7F;       // the 候, 0 to 71
+constexpr std::uint16_t kDoyouBit = 1u << 7;   // within a 土用
+constexpr int kStarShift = 8;                  // the day 九星, 1 to 9, in bits 8-11
+constexpr std::uint16_t kKouDayBit = 1u << 12; // a 候 begins on the day
+constexpr std::uint16_t kBeforeRisshunBit = 1u << 13;  // before the civil year's 立春
+
+constexpr std::int32_t kFirstDay = Day_Number(kYearRange.low, 1, 1);
+constexpr std::int32_t kDays = Day_Number(kYearRange.high, 12, 31) - kFirstDay + 1;
+
+std::atomic<std::uint16_t> day_entries[kDays];
+
+std::uint16_t entry_of(const tagAnnotationYear& y, std::int32_t day) {
+  const std::int32_t* after = std::upper_bound(y.kou_day, y.kou_day + kKouBoundaries, day);
+  const int k = static_cast<int>(after - y.kou_day) - 1;  // the first crossing precedes the year
+  auto entry = static_cast<std::uint16_t>(y.kou_number[k] | day_kyusei(y, day) << kStarShift);
+  if (y.kou_day[k] == day) entry |= kKouDayBit;
+  if (day < y.risshun) entry |= kBeforeRisshunBit;
+  for (int s = 0; s < 4; ++s)
+    if (day >= y.doyou_first[s] && day < y.doyou_end[s]) entry |= kDoyouBit;
+  return entry;
+}
+
+// The day's entry, its year computed first if need be (once: a lock keeps a
+// second thread from computing it again).
+std::optional<std::uint16_t> day_entry(std::int32_t day) {
+  const std::int32_t index = day - kFirstDay;
+  if (index < 0 || index >= kDays) return std::nullopt;
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_relaxed)) return entry;
+  static std::mutex filling;
+  const std::lock_guard<std::mutex> lock(filling);
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_relaxed)) return entry;
+  const int year = Civil_Date(day).year;
+  const std::unique_ptr<tagAnnotationYear> y = build_year(year);
+  if (!y) return std::nullopt;
+  for (std::int32_t d = Day_Number(year, 1, 1); d - kFirstDay < kDays && Civil_Date(d).year == year; ++d)
+    day_entries[d - kFirstDay].store(entry_of(*y, d), std::memory_order_relaxed);
+  return day_entries[index].load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -265,18 +292,15 @@ int Day_Sexagenary(std::int32_t day) { return floor_mod(std::int64_t{day} + 49, 
 int Year_Kyusei(int year) { return floor_mod(10 - floor_mod(year, 9), 9) + 1; }
 
 std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day) {
-  const tagAnnotationYear* y = year_record(Civil_Date(day).year);
-  if (!y) return std::nullopt;
-  const std::int32_t* after = std::upper_bound(y->kou_day, y->kou_day + kKouBoundaries, day);
-  if (after == y->kou_day) return std::nullopt;  // before the first crossing: not within the year
-  const int k = static_cast<int>(after - y->kou_day) - 1;
+  const std::optional<std::uint16_t> entry = day_entry(day);
+  if (!entry) return std::nullopt;
 
   tagDayAnnotations a{};
-  a.kou = y->kou_number[k];
-  a.kou_day = y->kou_day[k] == day;
+  a.kou = *entry & kKouMask;
+  a.kou_day = (*entry & kKouDayBit) != 0;
   a.sekki_day = a.kou_day && a.kou % 6 == 0;
   a.sekki_month = a.kou / 6 + 1;
-  a.sekki_year = day >= y->risshun ? y->year : y->year - 1;
+  a.sekki_year = Civil_Date(day).year - ((*entry & kBeforeRisshunBit) ? 1 : 0);
   const int m = a.sekki_month - 1;
   a.month_stem = floor_mod(2 * floor_mod(a.sekki_year - 4, 10) + 2 + m, 10);
   a.month_branch = (m + 2) % 12;
@@ -289,7 +313,7 @@ std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_mon
 
   a.kyusei_year = Year_Kyusei(a.sekki_year);
   a.kyusei_month = floor_mod(kMonthKyuseiOfTora[floor_mod(a.sekki_year - 4, 12) % 3] - 1 - m, 9) + 1;
-  a.kyusei_day = day_kyusei(*y, day);
+  a.kyusei_day = (*entry >> kStarShift) & 0xF;
 
   std::uint32_t bits = 0;
   if (branch == kIchiryuuBranches[m][0] || branch == kIchiryuuBranches[m][1]) bits |= kIchiryuuManbaibi;
@@ -304,9 +328,7 @@ std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_mon
   if (branch == 2) bits |= kToraNoHi;
   if (branch == 5) bits |= sexagenary == 5 ? (kMiNoHi | kTsuchinotoMiNoHi) : kMiNoHi;
   if (sexagenary == 0) bits |= kKinoeNe;
-  if (branch == 1)
-    for (int s = 0; s < 4; ++s)
-      if (day >= y->doyou_first[s] && day < y->doyou_end[s]) bits |= kDoyouNoUshi;
+  if (branch == 1 && (*entry & kDoyouBit)) bits |= kDoyouNoUshi;
   a.senjitsu = bits;
   return a;
 }

@@ -59,6 +59,15 @@ const std::vector<PublishedDays>& published() {
       {kTenshabi, 2025, 0,
        {{2025, 3, 10}, {2025, 5, 25}, {2025, 7, 24}, {2025, 8, 7}, {2025, 10, 6}, {2025, 12, 21}},
        "calendia.jp, 天赦日 2025年版 (calendia.jp/content/storeblog/5888)"},
+      // The release's list heads these "2025年" but they are 2026's (the release
+      // is of 2026's calendars; 2025's May has the 一粒万倍日 of cafegoju below).
+      {kIchiryuuManbaibi, 2026, 1, {{2026, 1, 1}, {2026, 1, 2}, {2026, 1, 5}, {2026, 1, 14}, {2026, 1, 17}, {2026, 1, 26}, {2026, 1, 29}},
+       "新日本カレンダー株式会社, press release of 2025-12-09"},
+      {kIchiryuuManbaibi, 2026, 3, {{2026, 3, 4}, {2026, 3, 5}, {2026, 3, 12}, {2026, 3, 17}, {2026, 3, 24}, {2026, 3, 29}},
+       "新日本カレンダー株式会社, press release of 2025-12-09"},
+      {kIchiryuuManbaibi, 2026, 5,
+       {{2026, 5, 2}, {2026, 5, 5}, {2026, 5, 6}, {2026, 5, 17}, {2026, 5, 18}, {2026, 5, 29}, {2026, 5, 30}},
+       "新日本カレンダー株式会社, press release of 2025-12-09"},
       {kIchiryuuManbaibi, 2025, 5, {{2025, 5, 10}, {2025, 5, 11}, {2025, 5, 22}, {2025, 5, 23}},
        "cafegoju.com calendar, 2025年5月"},
       {kIchiryuuManbaibi, 2025, 9, {{2025, 9, 4}, {2025, 9, 7}, {2025, 9, 12}, {2025, 9, 19}, {2025, 9, 24}},
