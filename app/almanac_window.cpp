@@ -6,11 +6,13 @@
 
 #include "app/almanac_window_text.h"
 #include "app/selected_date.h"
+#include "app/views/calendar_choice.h"
 #include "app/widgets.h"
 #include "calendar/almanac.h"
 #include "calendar/almanac_notes.h"
 #include "calendar/almanac_year.h"
 #include "calendar/eclipse_text.h"
+#include "calendar/annotations.h"
 #include "calendar/date_years.h"
 #include "engine/eclipses.h"
 #include "engine/position.h"
@@ -92,12 +94,14 @@ void build() {
   widgets.captions[0] = make_label("almlab_002", kLeftX, 40, kLeftWidth, "国民の祝日");
   widgets.captions[1] = make_label("almlab_003", kRightX, 40, kRightWidth, "二十四節気　真の時刻と従来の時刻（日本標準時）");
   widgets.terms_header = make_label("almlab_004", kRightX, 60, kRightWidth, Precise_rows_header().c_str());
-  widgets.holidays = make_list("almlist_000", kLeftX, 60, kLeftWidth, 230);
+  widgets.holidays = make_list("almlist_000", kLeftX, 60, kLeftWidth, 160);
   widgets.terms = make_list("almlist_001", kRightX, 80, kRightWidth, 210);
-  widgets.captions[2] = make_label("almlab_005", kLeftX, 300, kLeftWidth, "雑節");
+  widgets.captions[2] = make_label("almlab_005", kLeftX, 226, kLeftWidth, "雑節");
   widgets.captions[3] = make_label("almlab_006", kRightX, 300, kRightWidth, "月の満ち欠け　真の時刻と従来の時刻（日本標準時）");
   widgets.phases_header = make_label("almlab_007", kRightX, 320, kRightWidth, Precise_rows_header().c_str());
-  widgets.zassetsu = make_list("almlist_002", kLeftX, 320, kLeftWidth, 230);
+  widgets.zassetsu = make_list("almlist_002", kLeftX, 246, kLeftWidth, 160);
+  widgets.captions[4] = make_label("almlab_011", kLeftX, 412, kLeftWidth, "天赦日・一粒万倍日");
+  widgets.senjitsu = make_list("almlist_004", kLeftX, 432, kLeftWidth, 118);
   widgets.phases = make_list("almlist_003", kRightX, 340, kRightWidth, 210);
   widgets.notes[0] = make_label("almlab_008", kLeftX, 558, 975, kZassetsuBefore1873Note);
   widgets.notes[1] = make_label("almlab_009", kLeftX, 578, 975, kPreciseNote);
@@ -147,6 +151,14 @@ void fill() {
   const auto zassetsu = Zassetsu_Of_Year(year);
   if (!zassetsu) error = True_Sky_Error();
   fill_days(widgets.zassetsu, zassetsu, "（なし）");
+  const auto senjitsu = Senjitsu_Of_Year(year, kTenshabi | kIchiryuuManbaibi, Window_Calendar_Options());
+  widgets.senjitsu->delAll();
+  if (!senjitsu) {
+    error = True_Sky_Error();
+    widgets.senjitsu->addItem("（計算できませんでした）", -1);
+  } else {
+    for (const std::string& line : Senjitsu_lines(*senjitsu)) widgets.senjitsu->addItem(line.c_str(), -1);
+  }
 
   // The year's tables and true instants, which the lists have just asked for
   // and their caches keep.

@@ -25,6 +25,7 @@ struct tagAlmanacWindow {
   WSCvlabel* day = nullptr;       // the selected day: Moon age, rise and set
   WSClist* holidays = nullptr;
   WSClist* zassetsu = nullptr;
+  WSClist* senjitsu = nullptr;    // the year's 天赦日 and 一粒万倍日
   WSCvlabel* terms_header = nullptr;
   WSClist* terms = nullptr;
   WSCvlabel* phases_header = nullptr;
@@ -33,7 +34,7 @@ struct tagAlmanacWindow {
   // Empty unless the ephemeris failed, or its files could not be read and
   // the Moshier theory served instead.
   WSCvlabel* error = nullptr;
-  WSCvlabel* captions[4] = {nullptr, nullptr, nullptr, nullptr};
+  WSCvlabel* captions[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
   WSCvbtn* close = nullptr;       // 閉じる
 };
 const tagAlmanacWindow& Almanac_window();

@@ -42,6 +42,37 @@ std::string Almanac_date_line(std::int32_t day, const char* name) {
   return text + weekday(day) + " " + (name ? name : "");
 }
 
+std::vector<std::string> Senjitsu_lines(const std::vector<tagAnnotatedDay>& days) {
+  const auto has = [&](std::int32_t day, int senjitsu) {
+    for (const tagAnnotatedDay& d : days)
+      if (d.day == day && d.senjitsu == senjitsu) return true;
+    return false;
+  };
+  constexpr int kTensha = 1, kIchiryuu = 0;  // indices of kSenjitsuNames
+  std::vector<std::string> lines;
+  for (const tagAnnotatedDay& d : days)
+    if (d.senjitsu == kTensha)
+      lines.push_back(Almanac_date_line(d.day, has(d.day, kIchiryuu) ? "天赦日・一粒万倍日" : "天赦日"));
+  std::string month_line;
+  int month = 0;
+  for (const tagAnnotatedDay& d : days) {
+    if (d.senjitsu != kIchiryuu) continue;
+    const tagCivilDate c = Civil_Date(d.day);
+    if (c.month != month) {
+      if (!month_line.empty()) lines.push_back(month_line);
+      char head[32];
+      std::snprintf(head, sizeof head, "一粒万倍日 %2d月 ", c.month);
+      month_line = head;
+      month = c.month;
+    }
+    char number[8];
+    std::snprintf(number, sizeof number, " %d", c.day);
+    month_line += number;
+  }
+  if (!month_line.empty()) lines.push_back(month_line);
+  return lines;
+}
+
 std::string Jst_minute_text(double jd_ut) { return Jst_Minute_Text(jd_ut); }
 
 std::string Almanac_day_line(std::int32_t day, const std::optional<tagAlmanacDay>& almanac_day) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "calendar/annotations.h"
 
 #include "calendar/almanac_day.h"
 #include "calendar/day_number.h"
@@ -12,6 +15,11 @@
 
 // "2026/01/01 木 元日": a holiday or a 雑節 on its day.
 std::string Almanac_date_line(std::int32_t day, const char* name);
+
+// The year's 天赦日 as almanacs list them, one date a line (「2026/03/05 木
+// 天赦日」, with 一粒万倍日 beside it where both fall on the day), then its
+// 一粒万倍日 a month a line: 「一粒万倍日  1月  1 2 5 14 17 26 29」.
+std::vector<std::string> Senjitsu_lines(const std::vector<tagAnnotatedDay>& days);
 
 // "06:51": the JST clock time of `jd_ut` to the nearest minute (23:59 at most).
 std::string Jst_minute_text(double jd_ut);

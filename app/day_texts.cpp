@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/selected_date.h"
+#include "app/views/calendar_choice.h"
 #include "app/widgets.h"
+#include "app/window_strip.h"
 #include "calendar/almanac_year.h"
+#include "calendar/annotations.h"
 #include "calendar/era_labels.h"
 #include "calendar/kyuureki.h"
 
@@ -67,6 +70,16 @@ std::string Day_Names_Text(const tagCivilDate& date) {
   std::string text;
   if (!holidays.empty()) text = "祝日 " + holidays;
   if (!zassetsu.empty()) text += (text.empty() ? "" : "　") + std::string("雑節 ") + zassetsu;
+  // Then the 暦注, as much as the rest of the line holds (IPAGothic's
+  // half-width glyph is 6 pixels, a byte).
+  constexpr int kLineBytes = kDayNamesLine.width / 6;
+  const int room = kLineBytes - static_cast<int>(text.size()) - (text.empty() ? 0 : 2);
+  if (room > 2) {
+    if (const std::optional<tagDayAnnotations> notes = Day_Annotations(day, Window_Calendar_Options())) {
+      char line[kLineBytes + 1];
+      if (Day_Annotations_Text(*notes, line, room + 1) > 0) text += (text.empty() ? "" : "　") + std::string(line);
+    }
+  }
   return text;
 }
 

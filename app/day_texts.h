@@ -10,8 +10,9 @@
 // reign) year that names it; a date no table names has the civil date alone.
 std::string Window_Title_Text(const tagCivilDate& date);
 
-// 「祝日 春分の日」, 「雑節 節分」, both joined by 「・」; empty when the day has
-// neither or the ephemeris failed.
+// 「祝日 春分の日」, 「雑節 節分」, both joined by 「・」, then the day's 暦注
+// (「建 九紫 一粒万倍日 東風解凍」, calendar/annotations.h) as far as the line
+// holds them; empty only when the ephemeris failed.
 std::string Day_Names_Text(const tagCivilDate& date);
 
 // Writes both for the selected date into the main window.

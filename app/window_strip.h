@@ -1,8 +1,8 @@
 // The strip below the drawing area. Its first row: steps of a year, a month
 // and a day back, today, and a day, a month and a year forward; the era-date
 // entry; the button 暦要項; the check box 真の時刻. Its right end stays free
-// for a selector of its own. The second row: the selected day's holiday and
-// 雑節, then the message line. The drawing area ends at y 564; the window at y 640.
+// for a selector of its own. The second row: the selected day's holiday,
+// 雑節 and 暦注 (十二直, 九星, 選日, 七十二候), then the message line. The drawing area ends at y 564; the window at y 640.
 #pragma once
 
 struct tagStripRect {
@@ -39,5 +39,6 @@ inline constexpr tagStripRect kTrueInstantsBox{712, kStripButtonsY, 92, kStripBu
 inline constexpr short kStripFreeX = 812;
 
 inline constexpr short kStripLineY = 606;
-inline constexpr tagStripRect kDayNamesLine{10, kStripLineY, 250, 24};
-inline constexpr tagStripRect kMessageLine{270, kStripLineY, 715, 24};
+// The day's names take 70 bytes of IPAGothic: a holiday and a 雑節, then its 暦注.
+inline constexpr tagStripRect kDayNamesLine{10, kStripLineY, 420, 24};
+inline constexpr tagStripRect kMessageLine{440, kStripLineY, 545, 24};

@@ -12,6 +12,7 @@
 
 #include "app/cli/batch.h"
 #include "calendar/accepted_ranges.h"
+#include "calendar/annotations.h"
 #include "sorafumi/day.h"
 
 namespace {
@@ -56,6 +57,23 @@ BENCHMARK(BM_BatchIsoDatesJson)->Unit(benchmark::kMillisecond);
 
 void BM_BatchIsoDatesTsv(benchmark::State& state) { run(state, true); }
 BENCHMARK(BM_BatchIsoDatesTsv)->Unit(benchmark::kMillisecond);
+
+// The 暦注 alone for the batch's days (the same prime stride through the
+// range), every year's entries computed beforehand: what they add to a line.
+void BM_DayAnnotationsSpread(benchmark::State& state) {
+  const std::int32_t first = sorafumi::day_number({kYearRange.low, 1, 1});
+  const std::int32_t span = sorafumi::day_number({kYearRange.high, 12, 31}) - first + 1;
+  for (int year = kYearRange.low; year <= kYearRange.high; ++year)
+    if (!Day_Annotations(sorafumi::day_number({year, 6, 1}), 0, 0)) state.SkipWithError("the ephemeris failed");
+  long long i = 0;
+  for (auto _ : state) {
+    const auto notes = Day_Annotations(first + static_cast<std::int32_t>(i * 7919 % span), 5, 5);
+    benchmark::DoNotOptimize(notes);
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DayAnnotationsSpread);
 
 void BM_LibraryDay(benchmark::State& state) {
   int i = 0;

@@ -135,6 +135,7 @@ std::optional<std::string> Year_Icalendar(const tagIcalendarYear& y) {
   const char* kTermCategory = "\xE4\xBA\x8C\xE5\x8D\x81\xE5\x9B\x9B\xE7\xAF\x80\xE6\xB0\x97";  // 二十四節気
   const char* kPhaseCategory = "\xE6\x9C\x94\xE5\xBC\xA6\xE6\x9C\x9B";  // 朔弦望
   const char* kEclipseCategory = "\xE6\x97\xA5\xE9\xA3\x9F\xE3\x83\xBB\xE6\x9C\x88\xE9\xA3\x9F";  // 日食・月食
+  const char* kSenjitsuCategory = "\xE9\x81\xB8\xE6\x97\xA5";                // 選日
 
   Writer w(y.created_jd_ut);
   w.line("BEGIN:VCALENDAR");
@@ -144,6 +145,7 @@ std::optional<std::string> Year_Icalendar(const tagIcalendarYear& y) {
   w.line("X-WR-CALNAME:Sorafumi " + std::to_string(y.year));
   for (const tagHoliday& h : y.holidays) w.all_day(h.day, h.name, "holiday", kHolidayCategory);
   for (const tagZassetsu& z : y.zassetsu) w.all_day(z.day, z.name, "zassetsu", kZassetsuCategory);
+  for (const tagAnnotatedDay& s : y.senjitsu) w.all_day(s.day, kSenjitsuNames[s.senjitsu], "senjitsu", kSenjitsuCategory);
   const std::int32_t first = Day_Number(y.year, 1, 1);
   const std::int32_t after = Day_Number(y.year + 1, 1, 1);
   auto in_year = [&](const tagTrueInstant& t) {

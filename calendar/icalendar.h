@@ -1,6 +1,7 @@
 // A civil year's almanac as an iCalendar file (RFC 5545) that calendar
-// programs import: the holidays and 雑節 as all-day events, the true solar
-// terms and phases and the eclipses as timed events in UTC.
+// programs import: the holidays and 雑節 (and, when asked, the 選日) as
+// all-day events, the true solar terms and phases and the eclipses as timed
+// events in UTC.
 //
 // iCalendar counts days in the proleptic Gregorian calendar, so a date of the
 // almanac's Julian years is written as its Gregorian twin. It has no year 0:
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/annotations.h"
 #include "calendar/holidays.h"
 #include "calendar/zassetsu.h"
 
@@ -35,6 +37,7 @@ struct tagIcalendarYear {
   std::vector<tagTrueInstant> phases;  // timed; likewise
   double created_jd_ut;                // DTSTAMP of every event
   std::vector<tagTrueInstant> eclipses;  // timed (calendar/eclipse_text.h); likewise
+  std::vector<tagAnnotatedDay> senjitsu = {};  // all-day, the 選日 (calendar/annotations.h); none unless asked
 };
 
 // The file's text, or nothing for a year before 1.

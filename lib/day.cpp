@@ -1,6 +1,7 @@
 #include <array>
 
 #include "calendar/accepted_ranges.h"
+#include "calendar/annotations.h"
 #include "calendar/date_conversion.h"
 #include "calendar/day_answer.h"
 #include "lib/civil_check.h"
@@ -9,6 +10,7 @@
 #include "lib/day_view.h"
 #include "lib/holiday_days.h"
 #include "lib/refusal_text.h"
+#include "engine/true_sky.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 #include "text/utf8_text.h"
@@ -26,6 +28,25 @@ void add_labels(detail::DayView& view, const tagDayAnswer& a) {
     view.emperor = &detail::label_utf8(a.emperor);
     view.reign_year = a.reign_year;
   }
+}
+
+std::optional<Error> add_annotations(detail::DayView& view, const tagDayAnswer& a) {
+  const bool lunar = a.kyuureki.index >= 0;
+  const std::optional<tagDayAnnotations> notes =
+      Day_Annotations(a.day_number, lunar ? a.lunar_month : 0, lunar ? a.lunar_day : 0);
+  if (!notes) return Error{ErrorCode::ephemeris, "the day's annotations: " + True_Sky_Error()};
+  const detail::NameTables& names = detail::name_tables();
+  view.sekki_month = notes->sekki_month;
+  view.sekki_month_kanshi = &names.kanshi[notes->month_stem][notes->month_branch];
+  view.juunichoku = &names.juunichoku[notes->juunichoku];
+  view.kyusei[0] = &names.kyusei[notes->kyusei_year - 1];
+  view.kyusei[1] = &names.kyusei[notes->kyusei_month - 1];
+  view.kyusei[2] = &names.kyusei[notes->kyusei_day - 1];
+  view.senjitsu_count = 0;
+  for (int i = 0; i < kSenjitsuCount; ++i)
+    if (notes->senjitsu & (1u << i)) view.senjitsu[view.senjitsu_count++] = &names.senjitsu[i];
+  view.kou = &names.kou[notes->kou];
+  return std::nullopt;
 }
 
 std::optional<std::string> copy(const std::string* text) {
@@ -69,7 +90,7 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
   view.ephemeris = holiday.ephemeris();
-  return std::nullopt;
+  return add_annotations(view, a);
 }
 
 DayAnswer detail::answer_of(const Date& date, const DayView& view) {
@@ -91,6 +112,14 @@ DayAnswer detail::answer_of(const Date& date, const DayView& view) {
   answer.day_kanshi_index = view.day_kanshi_index;
   answer.year_kanshi_index = view.year_kanshi_index;
   answer.shuku_index = view.shuku_index;
+  if (view.kou) {
+    answer.sekki_month = view.sekki_month;
+    answer.sekki_month_kanshi = *view.sekki_month_kanshi;
+    answer.juunichoku = *view.juunichoku;
+    answer.kyusei = {*view.kyusei[0], *view.kyusei[1], *view.kyusei[2]};
+    for (int i = 0; i < view.senjitsu_count; ++i) answer.senjitsu.push_back(*view.senjitsu[i]);
+    answer.kou = *view.kou;
+  }
   return answer;
 }
 
@@ -132,6 +161,17 @@ std::string day_json(const DayAnswer& answer) {
   view.day_kanshi_index = answer.day_kanshi_index;
   view.year_kanshi_index = answer.year_kanshi_index;
   view.shuku_index = answer.shuku_index;
+  if (answer.sekki_month != 0) {
+    view.sekki_month = answer.sekki_month;
+    view.sekki_month_kanshi = &answer.sekki_month_kanshi;
+    view.juunichoku = &answer.juunichoku;
+    view.kyusei[0] = &answer.kyusei.year;
+    view.kyusei[1] = &answer.kyusei.month;
+    view.kyusei[2] = &answer.kyusei.day;
+    for (const std::string& name : answer.senjitsu)
+      if (view.senjitsu_count < 16) view.senjitsu[view.senjitsu_count++] = &name;
+    view.kou = &answer.kou;
+  }
   std::string out;
   detail::append_day_json(out, view);
   return out;

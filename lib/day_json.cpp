@@ -20,6 +20,33 @@ void append_number(std::string& out, bool present, int value) {
   else out += "null";
 }
 
+// The 暦注, nulls in a view without them.
+void append_annotations_json(std::string& out, const DayView& a) {
+  if (!a.kou) {
+    out += ", \"sekki_month\": null, \"juunichoku\": null, \"kyusei\": null, \"senjitsu\": null, \"kou\": null";
+    return;
+  }
+  out += ", \"sekki_month\": {\"number\": ";
+  append_int(out, a.sekki_month);
+  out += ", \"kanshi\": ";
+  append_name(out, a.sekki_month_kanshi);
+  out += "}, \"juunichoku\": ";
+  append_name(out, a.juunichoku);
+  out += ", \"kyusei\": {\"year\": ";
+  append_name(out, a.kyusei[0]);
+  out += ", \"month\": ";
+  append_name(out, a.kyusei[1]);
+  out += ", \"day\": ";
+  append_name(out, a.kyusei[2]);
+  out += "}, \"senjitsu\": [";
+  for (int i = 0; i < a.senjitsu_count; ++i) {
+    if (i) out += ", ";
+    append_name(out, a.senjitsu[i]);
+  }
+  out += "], \"kou\": ";
+  append_name(out, a.kou);
+}
+
 }  // namespace
 
 void append_int(std::string& out, long long value) {
@@ -69,6 +96,7 @@ void append_day_json(std::string& out, const DayView& a) {
   append_int(out, a.year_kanshi_index);
   out += ", \"shuku_index\": ";
   append_int(out, a.shuku_index);
+  append_annotations_json(out, a);
   out += '}';
 }
 

@@ -30,6 +30,14 @@ struct DayView {
   int year_kanshi_index = 0;
   int shuku_index = 0;
   Ephemeris ephemeris = Ephemeris::none;  // what gave the holidays' equinoxes
+  // The 暦注: every pointer set when the view is made (null in a default view).
+  int sekki_month = 0;
+  const std::string* sekki_month_kanshi = nullptr;
+  const std::string* juunichoku = nullptr;
+  const std::string* kyusei[3] = {};  // year, month, day
+  const std::string* senjitsu[16] = {};
+  int senjitsu_count = 0;
+  const std::string* kou = nullptr;
 };
 
 // The place of a stem and branch in the sixty, 甲子 0: the number that

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "calendar/annotations.h"
 #include "calendar/tables/name_tables.h"
 #include "text/cp932.h"
 
@@ -23,6 +24,10 @@ const NameTables& name_tables() {
     for (int s = 0; s < 10; ++s)
       for (int b = 0; b < 12; ++b) t.kanshi[s][b] = utf8(std::string(_10kan[s]) + _12shi[b]);
     for (int i = 0; i < 28; ++i) t.shuku[i] = utf8(_28shuku[i]);
+    for (int i = 0; i < 12; ++i) t.juunichoku[i] = utf8(kJuunichokuNames[i]);
+    for (int i = 0; i < 9; ++i) t.kyusei[i] = utf8(kKyuuseiNames[i]);
+    for (int i = 0; i < kSenjitsuCount; ++i) t.senjitsu[i] = utf8(kSenjitsuNames[i]);
+    for (int i = 0; i < 72; ++i) t.kou[i] = kKouNamesUtf8[i];
     return t;
   }();
   return tables;

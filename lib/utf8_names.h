@@ -16,6 +16,11 @@ struct NameTables {
   std::string rokuyou[6];
   std::string kanshi[10][12];  // stem, branch
   std::string shuku[28];
+  // The 暦注 of calendar/annotations.h.
+  std::string juunichoku[12];
+  std::string kyusei[9];
+  std::string senjitsu[13];
+  std::string kou[72];
 };
 const NameTables& name_tables();
 

@@ -28,7 +28,8 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 const char* const kTsvHeader =
     "input\tdate\tlunar_year\tlunar_month\tleap\tlunar_day\tera\tera_year\temperor\treign_year\tweekday\t"
     "rokuyou\tday_kanshi\tyear_kanshi\tshuku\tholiday\tweekday_index\trokuyou_index\tday_kanshi_index\t"
-    "year_kanshi_index\tshuku_index\terror\n";
+    "year_kanshi_index\tshuku_index\t"
+    "sekki_month\tsekki_month_kanshi\tjuunichoku\tkyusei_year\tkyusei_month\tkyusei_day\tsenjitsu\tkou\terror\n";
 
 // Length of the well-formed UTF-8 sequence at text[i], or 0.
 std::size_t utf8_sequence(std::string_view text, std::size_t i) {
@@ -161,6 +162,7 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
   out += '\t';
   if (!answer.error.empty()) {
     out += "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    out += "\t\t\t\t\t\t\t\t";  // the 暦注's columns
     append_tsv_text(out, answer.error);
     out += '\n';
     return;
@@ -193,6 +195,20 @@ void append_tsv_line(std::string& out, std::string_view line, const LineAnswer& 
     out += '\t';
     if (index >= 0) sorafumi::detail::append_int(out, index);  // -1: no 六曜
   }
+  // The 暦注: the 選日 in one column, blank-separated.
+  out += '\t';
+  if (d.kou) sorafumi::detail::append_int(out, d.sekki_month);
+  for (const std::string* name : {d.sekki_month_kanshi, d.juunichoku, d.kyusei[0], d.kyusei[1], d.kyusei[2]}) {
+    out += '\t';
+    append_name(out, name);
+  }
+  out += '\t';
+  for (int i = 0; i < d.senjitsu_count; ++i) {
+    if (i) out += ' ';
+    append_name(out, d.senjitsu[i]);
+  }
+  out += '\t';
+  append_name(out, d.kou);
   out += "\t\n";
 }
 

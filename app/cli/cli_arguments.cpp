@@ -90,6 +90,8 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
         return parse;
       }
       request.ics_file = args[++i];
+    } else if (arg == "--annotations") {
+      request.annotations = true;
     } else if (arg == "--leap-2033") {
       const std::optional<Leap2033> reading =
           i + 1 < args.size() ? Leap_2033_From_Text(args[i + 1]) : std::nullopt;
@@ -125,6 +127,7 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
     }
   }
   if (request.png_file == "-" && request.ics_file == "-") parse.error = cli_both_to_stdout_message();
+  if (request.annotations && request.ics_file.empty()) parse.error = cli_annotations_without_ics_message();
   return parse;
 }
 

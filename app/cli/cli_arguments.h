@@ -30,6 +30,7 @@ struct CliRequest {
   bool eclipses = false;  // the year's eclipses in the text and in --json
   std::string png_file;   // empty: no picture
   std::string ics_file;   // empty: no iCalendar file; "-": standard output
+  bool annotations = false;  // the iCalendar file has the 選日 too
   std::optional<CliPlace> place;  // none: the almanac's own observer
   tagCalendarOptions options;     // --leap-2033
   bool batch = false;  // dates from standard input, one per line (app/cli/batch.h)

@@ -6,6 +6,9 @@
 #include "app/cli/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 
+// Kanji of the help text as UTF-8: this file's narrow literals are Shift_JIS.
+#define UTF8_TEXT(text) std::string(reinterpret_cast<const char*>(u8##text))
+
 namespace {
 
 std::string range_text(tagFieldRange range) {
@@ -50,7 +53,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 kYearRange.low, kYearRange.high, kMonthRange.low, kMonthRange.high, kDayRange.low,
                 kDayRange.high);
   return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--eclipses] [--at LAT,LON]\n"
-         "                    [--png FILE] [--ics FILE] [--leap-2033 7|11|1]\n"
+         "                    [--png FILE] [--ics FILE [--annotations]] [--leap-2033 7|11|1]\n"
          "       sorafumi-cli --batch [--tsv] [--leap-2033 7|11|1] < FILE\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
@@ -79,7 +82,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              listed - true (the text only: --json has them in precise).\n"
          "  --true      List the solar terms and lunar phases at their true instants\n"
          "              and mark the grid's days by them, as the window's check box\n"
-         "              真の時刻 does, in the text, in --json and in --png (the lists'\n"
+         "              " + UTF8_TEXT("真の時刻") + " does, in the text, in --json and in --png (the lists'\n"
          "              lines then carry no --precise suffix).\n"
          "  --eclipses  Add the civil year's solar and lunar eclipses: type, greatest\n"
          "              eclipse and magnitude, whether Japan sees them, and what the\n"
@@ -98,6 +101,9 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              are refused. \"-\": to standard output instead of the almanac.\n"
          "              Each FILE is replaced whole (written beside it, synced, renamed\n"
          "              over it): on any failure the old file stays as it was.\n"
+         "  --annotations  With --ics: add the year's days of the almanac's annotations\n"
+         "              (" + UTF8_TEXT("一粒万倍日, 天赦日, 不成就日, 三隣亡, 八専, 十方暮, 天一天上,") + "\n"
+         "              " + UTF8_TEXT("寅の日, 巳の日, ...") + ") as all-day events (docs/annotations.md).\n"
          "  --leap-2033 7|11|1  The reading of 2033-34, where almanac makers differ:\n"
          "              7 a leap 7th month from 2033-08-25 (the default), 11 a leap\n"
          "              11th month from 2033-12-22, 1 a leap 1st month of 2034 from\n"
@@ -160,10 +166,14 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
          ": the accepted options are --json, --precise, --true, --eclipses, --at LAT,LON, --png FILE, --ics FILE, "
-         "--leap-2033 7|11|1, --batch, --tsv, --help and --version";
+         "--annotations, --leap-2033 7|11|1, --batch, --tsv, --help and --version";
 }
 
 std::string cli_missing_png_file_message() { return "--png needs a FILE to write the PNG image to (--png FILE)"; }
+
+std::string cli_annotations_without_ics_message() {
+  return "--annotations adds the days of the almanac's annotations to the iCalendar file: give it with --ics FILE";
+}
 
 std::string cli_missing_ics_file_message() {
   return "--ics needs a FILE to write the iCalendar file to (--ics FILE)";

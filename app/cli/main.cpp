@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   }
   std::string ics;
   if (!request.ics_file.empty()) {
-    if (const std::string e = year_icalendar_text(date.year, now, ics, observer); !e.empty())
+    if (const std::string e = year_icalendar_text(date.year, now, ics, observer, request.annotations); !e.empty())
       return fail(kEphemerisFailed, e);
   }
   // Every instant above came from the ephemeris in this process: which

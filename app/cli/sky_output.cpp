@@ -95,7 +95,8 @@ std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place
   return {};
 }
 
-std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place) {
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place,
+                                bool annotations) {
   const auto holidays = National_Holidays_Of_Year(year);
   if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
   const auto zassetsu = Zassetsu_Of_Year(year);
@@ -110,6 +111,11 @@ std::string year_icalendar_text(int year, std::time_t now, std::string& text, co
   tagIcalendarYear ical{year,           *holidays, *zassetsu, terms.instants, phases.instants,
                         kUnixEpochJd + static_cast<double>(now) / 86400.0, {}};
   for (const tagEclipseInstant& e : eclipse_instants) ical.eclipses.push_back({e.name.c_str(), e.jd_ut});
+  if (annotations) {
+    auto senjitsu = Senjitsu_Of_Year(year, ~0u);
+    if (!senjitsu) return cli_ephemeris_message("the 選日 of the year", True_Sky_Error());
+    ical.senjitsu = std::move(*senjitsu);
+  }
   const std::optional<std::string> file = Year_Icalendar(ical);
   if (!file) return cli_ics_year_message(year);
   text = *file;

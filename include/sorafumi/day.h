@@ -25,6 +25,13 @@ struct LunarDate {
   friend bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
+// The 九星 of a day's year (turning at 立春), 節月 and day: 一白水星 ... 九紫火星.
+struct Kyusei {
+  std::string year;
+  std::string month;
+  std::string day;
+};
+
 // One day as the almanac's year-view line names it.
 struct DayAnswer {
   Date date;
@@ -52,6 +59,17 @@ struct DayAnswer {
   int day_kanshi_index = 0;             // 0 to 59, 甲子 0, 乙丑 1, ... 癸亥 59
   int year_kanshi_index = 0;            // 0 to 59
   int shuku_index = 0;                  // 0 to 27, 角 0 ... 軫 27
+  // The annotations almanacs print (暦注, docs/annotations.md), from the true
+  // Sun on JST days: the 節月 (1 for 寅月 from 立春 to 12 for 丑月 from 小寒)
+  // and its stem and branch, the 十二直 (建 ... 閉), the 九星, the 選日 in
+  // almanac order (一粒万倍日, 天赦日, 不成就日, 三隣亡, 八専, 八専間日, 十方暮,
+  // 天一天上, 寅の日, 巳の日, 己巳の日, 甲子, 土用の丑の日) and the 七十二候.
+  int sekki_month = 0;
+  std::string sekki_month_kanshi;
+  std::string juunichoku;
+  Kyusei kyusei;
+  std::vector<std::string> senjitsu;
+  std::string kou;
 };
 
 // The answer for a civil date; refuses a date outside the range or a day the
@@ -64,7 +82,9 @@ SORAFUMI_API Result<DayAnswer> day(const Date& date, const Options& options = {}
 // {"lunar_year": 2023, "lunar_month": 2, "leap": true, "lunar_day": 29,
 //  "era": "令和", "era_year": 5, "emperor": "今上", "reign_year": 5,
 //  "weekday": "水", "rokuyou": "赤口", "day_kanshi": "丁未", "year_kanshi": "癸卯",
-//  "shuku": "壁", "holiday": null}
+//  "shuku": "壁", "holiday": null, "sekki_month": {"number": 3, "kanshi": "丙辰"},
+//  "juunichoku": "平", "kyusei": {"year": "四緑木星", "month": "六白金星", "day": "五黄土星"},
+//  "senjitsu": ["天一天上"], "kou": "虹始見"}
 // Absent values are null. Always UTF-8: a byte of a name that belongs to no
 // UTF-8 character is written as U+FFFD.
 SORAFUMI_API std::string day_json(const DayAnswer& answer);

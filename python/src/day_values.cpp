@@ -11,6 +11,27 @@ py::object optional_name(const std::optional<std::string>& value) { return value
 
 py::object optional_number(const std::optional<int>& value) { return value ? integer(*value) : none(); }
 
+py::object small_dict(std::initializer_list<std::pair<PyObject*, py::object>> items) {
+  auto dict = py::reinterpret_steal<py::object>(PyDict_New());
+  if (!dict) throw py::error_already_set();
+  for (const auto& [key, value] : items) put(dict.ptr(), key, value);
+  return dict;
+}
+
+// The 暦注 as the command line's JSON writes them.
+void put_annotations(PyObject* d, const sorafumi::DayAnswer& a) {
+  const Keys& k = keys();
+  put(d, k.sekki_month, small_dict({{k.number, integer(a.sekki_month)}, {k.kanshi, name(a.sekki_month_kanshi)}}));
+  put(d, k.juunichoku, name(a.juunichoku));
+  put(d, k.kyusei, small_dict({{k.year, name(a.kyusei.year)}, {k.month, name(a.kyusei.month)}, {k.day, name(a.kyusei.day)}}));
+  auto list = py::reinterpret_steal<py::object>(PyList_New(static_cast<Py_ssize_t>(a.senjitsu.size())));
+  if (!list) throw py::error_already_set();
+  for (std::size_t i = 0; i < a.senjitsu.size(); ++i)
+    PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), name(a.senjitsu[i]).release().ptr());
+  put(d, k.senjitsu, std::move(list));
+  put(d, k.kou, name(a.kou));
+}
+
 }  // namespace
 
 namespace {
@@ -24,7 +45,8 @@ PyObject* day_template() {
     if (!d) throw py::error_already_set();
     for (PyObject* key : {k.lunar_year, k.lunar_month, k.leap, k.lunar_day, k.era, k.era_year, k.emperor,
                           k.reign_year, k.weekday, k.rokuyou, k.day_kanshi, k.year_kanshi, k.shuku, k.holiday,
-                          k.weekday_index, k.rokuyou_index, k.day_kanshi_index, k.year_kanshi_index, k.shuku_index})
+                          k.weekday_index, k.rokuyou_index, k.day_kanshi_index, k.year_kanshi_index, k.shuku_index,
+                          k.sekki_month, k.juunichoku, k.kyusei, k.senjitsu, k.kou})
       if (PyDict_SetItem(d, key, Py_None) != 0) throw py::error_already_set();
     return d;
   }();
@@ -59,6 +81,7 @@ py::object day_dict(const sorafumi::DayAnswer& a) {
   put(d, k.day_kanshi_index, integer(a.day_kanshi_index));
   put(d, k.year_kanshi_index, integer(a.year_kanshi_index));
   put(d, k.shuku_index, integer(a.shuku_index));
+  if (a.sekki_month != 0) put_annotations(d, a);
   return dict;
 }
 

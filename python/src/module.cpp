@@ -110,6 +110,10 @@ not in force that day), the "day" object of ``sorafumi-cli --json``:
     weekday, rokuyou, day_kanshi, year_kanshi, shuku, holiday
     weekday_index (0-6, Sunday 0), rokuyou_index (0-5, 先勝 0),
     day_kanshi_index, year_kanshi_index (0-59, 甲子 0), shuku_index (0-27, 角 0)
+    sekki_month, juunichoku, kyusei, senjitsu, kou
+                                                the 暦注: {"number", "kanshi"},
+                                                '建', {"year", "month", "day"},
+                                                ['一粒万倍日', ...], '東風解凍'
 
 with None where the almanac has no value (no lunar date before -666-02-06,
 no era in the years without one, no holiday on most days).

@@ -27,7 +27,10 @@ const Keys& keys() {
       interned("zassetsu"),
       interned("jdn"),        interned("gregorian"),   interned("note"),
       interned("weekday_index"), interned("rokuyou_index"), interned("day_kanshi_index"),
-      interned("year_kanshi_index"), interned("shuku_index")};
+      interned("year_kanshi_index"), interned("shuku_index"),
+      interned("sekki_month"), interned("juunichoku"), interned("kyusei"),     interned("senjitsu"),
+      interned("kou"),        interned("number"),      interned("kanshi"),      interned("year"),
+      interned("month")};
   return made;
 }
 

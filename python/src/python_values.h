@@ -22,6 +22,8 @@ struct Keys {
   PyObject *terms, *phases, *precise, *holidays, *zassetsu;
   PyObject *jdn, *gregorian, *note;
   PyObject *weekday_index, *rokuyou_index, *day_kanshi_index, *year_kanshi_index, *shuku_index;
+  // The 暦注 and the keys of their small dicts.
+  PyObject *sekki_month, *juunichoku, *kyusei, *senjitsu, *kou, *number, *kanshi, *year, *month;
 };
 const Keys& keys();
 

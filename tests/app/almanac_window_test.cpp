@@ -58,11 +58,11 @@ class AlmanacWindowTest : public ::testing::Test {
   static void expect_nothing_clipped() {
     const tagAlmanacWindow& w = window();
     for (const WSCvlabel* label : {w.title, w.day, w.terms_header, w.phases_header, w.notes[0], w.notes[1], w.error,
-                                   w.captions[0], w.captions[1], w.captions[2], w.captions[3]}) {
+                                   w.captions[0], w.captions[1], w.captions[2], w.captions[3], w.captions[4]}) {
       const std::string text = label->getProperty(WSNlabelString()).text();
       EXPECT_LE(probe_text_width(label, text), probe_geometry(label).width) << toolkit_cp932_to_utf8(text);
     }
-    for (const WSClist* list : {w.holidays, w.zassetsu, w.terms, w.phases})
+    for (const WSClist* list : {w.holidays, w.zassetsu, w.senjitsu, w.terms, w.phases})
       EXPECT_EQ(probe_horizontal_scroll_maximum(list), 0) << list->name();
   }
 };
@@ -77,8 +77,8 @@ TEST_F(AlmanacWindowTest, OpensAsAWindowOfItsOwnWithinTheScreen) {
   EXPECT_LE(hints.height, 650);
   // Every widget lies inside the window.
   const tagAlmanacWindow& w = window();
-  for (const WSCbase* child : std::initializer_list<const WSCbase*>{w.title, w.day, w.holidays, w.zassetsu, w.terms,
-                                                                     w.phases, w.notes[0], w.notes[1], w.error}) {
+  for (const WSCbase* child : std::initializer_list<const WSCbase*>{w.title, w.day, w.holidays, w.zassetsu, w.senjitsu,
+                                                                     w.terms, w.phases, w.notes[0], w.notes[1], w.error}) {
     const ProbeRect r = probe_geometry(child);
     EXPECT_LE(r.x + r.width, hints.width) << child->name();
     EXPECT_LE(r.y + r.height, hints.height) << child->name();
@@ -99,6 +99,13 @@ TEST_F(AlmanacWindowTest, ShowsTheYearsHolidaysZassetsuAndTrueInstants) {
   EXPECT_EQ(holidays.back(), utf8(u8"2026/11/23 月 勤労感謝の日"));
   EXPECT_TRUE(has_line(window().zassetsu, utf8(u8"2026/02/03 火 節分")));
   EXPECT_TRUE(has_line(window().zassetsu, utf8(u8"2026/05/02 土 八十八夜")));
+  // The 天赦日 one a line (新日本カレンダー's six of 2026), then the 一粒万倍日 a month a line.
+  const std::vector<std::string> senjitsu = lines_of(window().senjitsu);
+  ASSERT_EQ(senjitsu.size(), 6u + 12u);
+  EXPECT_EQ(senjitsu.front(), utf8(u8"2026/03/05 木 天赦日・一粒万倍日"));
+  EXPECT_EQ(senjitsu[1], utf8(u8"2026/05/04 月 天赦日"));
+  EXPECT_EQ(senjitsu[5], utf8(u8"2026/12/16 水 天赦日・一粒万倍日"));
+  EXPECT_TRUE(senjitsu[6].starts_with(utf8(u8"一粒万倍日  1月  ")));
   // The true 春分 beside the traditional one, as the list's tool tip tells it.
   EXPECT_TRUE(has_line_starting(window().terms,
                                 utf8(u8"春分  2026/03/20 23:45:58  2026/03/20 23:30:52  -0:15:06      3.4")));

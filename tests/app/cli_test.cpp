@@ -388,6 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"--at", "0x10,5"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--at"}, {"--at needs LAT,LON"}},
         BadInput{{"2023-04-19", "--ics"}, {"--ics needs a FILE"}},
+        BadInput{{"2023-04-19", "--annotations"}, {"--annotations", "--ics FILE"}},
         BadInput{{"-5-01-01", "--ics", "/tmp/sorafumi-never-written.ics"}, {"year -5", "no years before 1"}},
         BadInput{{"2033-12-22", "--leap-2033", "8"}, {"--leap-2033 needs 7, 11 or 1", "not \"8\""}},
         BadInput{{"2033-12-22", "--leap-2033", "07"}, {"--leap-2033 needs 7, 11 or 1"}},
@@ -686,6 +687,26 @@ TEST(CliIcs, WritesTheYearAsEventsThatAParserReads) {
   }));
   std::remove(file.c_str());
   std::remove(listing.c_str());
+}
+
+// --annotations adds the year's 選日, each an all-day event: 2026 has six
+// 天赦日, and 2026-03-05 is 天赦日 and 一粒万倍日 at once.
+TEST(CliIcs, AnnotationsAddTheSenjitsu) {
+  const CliRun plain = run_cli({"2026-03-20", "--ics", "-"});
+  const CliRun run = run_cli({"2026-03-20", "--ics", "-", "--annotations"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(plain.out, utf8(u8"CATEGORIES:選日")), 0u);
+  EXPECT_EQ(count(run.out, utf8(u8"SUMMARY:天赦日\r\n")), 6u);
+  const std::size_t tensha = run.out.find(utf8(u8"DTSTART;VALUE=DATE:20260305\r\nDTEND;VALUE=DATE:20260306\r\nSUMMARY:天赦日"));
+  EXPECT_NE(tensha, std::string::npos);
+  EXPECT_NE(run.out.find(utf8(u8"DTSTART;VALUE=DATE:20260305\r\nDTEND;VALUE=DATE:20260306\r\nSUMMARY:一粒万倍日")),
+            std::string::npos);
+  EXPECT_GT(count(run.out, "BEGIN:VEVENT"), count(plain.out, "BEGIN:VEVENT") + 300);
 }
 
 TEST(CliIcs, AFileThatCannotBeWrittenIsStatusOne) {

@@ -141,15 +141,19 @@ TEST_F(SelectionTest, TheTitleNamesTheSelectedDate) {
   EXPECT_EQ(probe_shown_text(newwin000), utf8(u8"Sorafumi ― 1989年1月7日（昭和64年）"));
 }
 
-// The strip's line names the selected day's holiday and 雑節.
+// The strip's line names the selected day's holiday and 雑節, then its 暦注:
+// 十二直, day 九星, 選日 and 候 (2026-05-03 is a 丑 day of spring's 土用 and
+// 旧3月17日, a 不成就日; 2026-04-20 a 甲子).
 TEST_F(SelectionTest, TheDaysHolidayAndZassetsu) {
   struct Case {
     const char8_t* month;
     const char8_t* day;
     const char8_t* names;
   };
-  for (const Case& c : {Case{u8"5", u8"3", u8"祝日 憲法記念日"}, Case{u8"2", u8"3", u8"雑節 節分"},
-                        Case{u8"4", u8"20", u8""}, Case{u8"7", u8"20", u8"祝日 海の日　雑節 土用の入り"}}) {
+  for (const Case& c : {Case{u8"5", u8"3", u8"祝日 憲法記念日　納 八白 不成就日 土用の丑の日 牡丹華"},
+                        Case{u8"2", u8"3", u8"雑節 節分　危 九紫 天一天上 鶏始乳"},
+                        Case{u8"4", u8"20", u8"成 四緑 一粒万倍日 甲子 葭始生"},
+                        Case{u8"7", u8"20", u8"祝日 海の日　雑節 土用の入り　建 五黄 天一天上 鷹乃学習"}}) {
     SCOPED_TRACE(utf8(c.month) + "/" + utf8(c.day));
     commit_date(u8"2026", c.month, c.day);
     EXPECT_EQ(probe_shown_text(newvlab_025), utf8(c.names));

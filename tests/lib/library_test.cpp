@@ -107,13 +107,31 @@ TEST(LibraryDay, JsonIsTheCommandLinesDayObject) {
             "\"era_year\": 5, \"emperor\": \"今上\", \"reign_year\": 5, \"weekday\": \"水\", \"rokuyou\": \"赤口\", "
             "\"day_kanshi\": \"丁未\", \"year_kanshi\": \"癸卯\", \"shuku\": \"壁\", \"holiday\": null, "
             "\"weekday_index\": 3, \"rokuyou_index\": 5, \"day_kanshi_index\": 43, \"year_kanshi_index\": 39, "
-            "\"shuku_index\": 13}");
+            "\"shuku_index\": 13, "
+            "\"sekki_month\": {\"number\": 3, \"kanshi\": \"丙辰\"}, \"juunichoku\": \"平\", "
+            "\"kyusei\": {\"year\": \"四緑木星\", \"month\": \"六白金星\", \"day\": \"五黄土星\"}, "
+            "\"senjitsu\": [\"天一天上\"], \"kou\": \"虹始見\"}");
   const std::string early = sorafumi::day_json(sorafumi::day({-666, 1, 1}).value());
   EXPECT_EQ(early.rfind("{\"lunar_year\": null, \"lunar_month\": null, \"leap\": null, \"lunar_day\": null, \"era\": null, "
                         "\"era_year\": null, \"emperor\": \"神武即位前\", \"reign_year\": 1, ",
                         0),
             0u)
       << early;
+}
+
+// The 暦注 in the answer: names as UTF-8, the 候 whose kanji Shift_JIS lacks
+// as written.
+TEST(LibraryDay, AnswerHasTheAnnotations) {
+  const sorafumi::DayAnswer a = sorafumi::day({2025, 12, 21}).value();
+  EXPECT_EQ(a.sekki_month, 11);
+  EXPECT_EQ(a.sekki_month_kanshi, "戊子");
+  EXPECT_EQ(a.senjitsu, (std::vector<std::string>{"一粒万倍日", "天赦日", "甲子"}));
+  EXPECT_EQ(a.kou, "鱖魚群");  // the day before 冬至
+  EXPECT_EQ(a.kyusei.year, "二黒土星");
+  EXPECT_EQ(sorafumi::day({2025, 2, 8}).value().kou, "黄鶯睍睆");
+  EXPECT_EQ(sorafumi::day({2024, 1, 1}).value().kyusei.day, "一白水星");
+  // An answer without them writes nulls.
+  EXPECT_NE(sorafumi::day_json(sorafumi::DayAnswer{}).find("\"sekki_month\": null"), std::string::npos);
 }
 
 TEST(LibraryDay, OldCalendarDateIsTheAnswersLunarDate) {

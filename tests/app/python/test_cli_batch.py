@@ -128,6 +128,18 @@ def test_output_that_cannot_be_written_exits_1(cli):
     assert done.stderr == b"sorafumi-cli: cannot write to standard output: No space left on device\n"
 
 
+def tsv_columns(day):
+    """The day object as the TSV's columns: the 暦注's small objects spread out, the 選日 blank-separated."""
+    flat = dict(day)
+    month = flat.pop("sekki_month")
+    flat["sekki_month"], flat["sekki_month_kanshi"] = month["number"], month["kanshi"]
+    stars = flat.pop("kyusei")
+    for part in ("year", "month", "day"):
+        flat["kyusei_" + part] = stars[part]
+    flat["senjitsu"] = " ".join(flat["senjitsu"])
+    return flat
+
+
 def test_tsv_has_a_header_and_the_json_answers_as_columns(cli):
     lines = ["2023-04-19", "-666-01-01", "2026-05-06", "2023-02-29", "a\tb"]
     data = ("\n".join(lines) + "\n").encode()
@@ -145,7 +157,7 @@ def test_tsv_has_a_header_and_the_json_answers_as_columns(cli):
             assert cells["error"] == answer["error"].replace("\t", "\\x09")
             continue
         assert cells["date"] == answer["date"] and cells["error"] == ""
-        for key, value in answer["day"].items():
+        for key, value in tsv_columns(answer["day"]).items():
             expected = "" if value is None else str(value).lower() if isinstance(value, bool) else str(value)
             assert cells[key] == expected, key
     assert rows[5][0] == "a\\x09b"

@@ -174,6 +174,25 @@ std::string run(const std::string& command) {
   return status == 0 ? out : "exit status " + std::to_string(status) + ": " + out;
 }
 
+// With --annotations the year's 選日 are all-day events of their own
+// category: the six 天赦日 of 2026, read back by Python's icalendar.
+TEST(YearIcalendar, SenjitsuAreAllDayEvents) {
+  tagIcalendarYear y = small_year(2026);
+  y.senjitsu = Senjitsu_Of_Year(2026, kTenshabi).value();
+  ASSERT_EQ(y.senjitsu.size(), 6u);
+  const std::string text = *Year_Icalendar(y);
+  const std::string category = "CATEGORIES:\xE9\x81\xB8\xE6\x97\xA5\r\n";  // 選日, UTF-8
+  std::size_t count = 0;
+  for (std::size_t at = text.find(category); at != std::string::npos; at = text.find(category, at + 1)) ++count;
+  EXPECT_EQ(count, 6u) << text;
+  EXPECT_NE(text.find("DTSTART;VALUE=DATE:20260305\r\n"), std::string::npos) << text;
+  const std::string path = testing::TempDir() + "sorafumi_senjitsu_2026.ics";
+  std::ofstream(path, std::ios::binary) << text;
+  const std::string listing = run(SORAFUMI_PYTHON3 " " SORAFUMI_TESTS_DIR "/calendar/almanac/read_ics.py " + path);
+  EXPECT_EQ(listing.substr(0, 2), "6\n") << listing;
+  EXPECT_NE(listing.find("2026-12-16\t\xE5\xA4\xA9\xE8\xB5\xA6\xE6\x97\xA5\t"), std::string::npos) << listing;  // 天赦日
+}
+
 // The year 2026 written out and read back by Python's icalendar package.
 TEST(YearIcalendar, ReadsBackWithPythonsIcalendar) {
   tagIcalendarYear y = small_year(2026);
