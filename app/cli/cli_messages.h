@@ -56,3 +56,10 @@ std::string cli_ics_year_message(int year);
 std::string cli_ics_write_message(const std::string& file, const std::string& cause);
 // `what` the ephemeris could not compute, and the library's reason.
 std::string cli_ephemeris_message(const char* what, const std::string& reason);
+
+// --pdf without a FILE, and --month or --year without --pdf.
+std::string cli_missing_pdf_file_message();
+std::string cli_span_without_pdf_message();
+// The month pages could not be drawn (the PDF program's one-line reason), or not written.
+std::string cli_pdf_draw_message(const std::string& reason);
+std::string cli_pdf_write_message(const std::string& file, const std::string& cause);

@@ -319,9 +319,9 @@ TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
     const char* month;
   };
   const Step steps[] = {
-      {u8"2033閏11月", "11", "閏", "11"},
-      {u8"2034閏1月", "1", "　", "12"},
-      {u8"2033閏7月", "7", "　", "11"},
+      {u8"閏月 2033年11月", "11", "閏", "11"},
+      {u8"閏月 2034年1月", "1", "　", "12"},
+      {u8"閏月 2033年7月", "7", "　", "11"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.setting);
