@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 // The prefectural offices, in decimal degrees (国土地理院「都道府県庁の位置」).
 const tagPlace Prefectural_Capitals[kPrefecturalCapitals] = {
@@ -65,4 +67,38 @@ std::string Place_Name(double latitude, double longitude) {
   std::snprintf(text, sizeof text, "%s%.2f度、%s%.2f度", latitude >= 0 ? "北緯" : "南緯", std::fabs(latitude),
                 longitude >= 0 ? "東経" : "西経", std::fabs(longitude));
   return text;
+}
+
+namespace {
+
+// A decimal number filling the whole text, blanks around it allowed.
+std::optional<double> decimal(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text.size() > 32) return std::nullopt;
+  const std::string s(text);
+  char* end = nullptr;
+  const double value = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(value)) return std::nullopt;
+  // strtod also reads hexadecimal, infinities and exponents: digits, a sign and a point only.
+  if (s.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<tagPlace> Read_Place(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) {
+    std::string name = text;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    return Find_Place(name);
+  }
+  const std::optional<double> latitude = decimal(std::string_view(text).substr(0, comma));
+  const std::optional<double> longitude = decimal(std::string_view(text).substr(comma + 1));
+  if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180) return std::nullopt;
+  for (const tagPlace& p : Prefectural_Capitals)
+    if (std::fabs(p.latitude - *latitude) < 5e-5 && std::fabs(p.longitude - *longitude) < 5e-5) return p;
+  return tagPlace{"", nullptr, *latitude, *longitude};
 }

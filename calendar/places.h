@@ -9,7 +9,7 @@
 
 struct tagPlace {
   const char* prefecture;  // Shift_JIS: 北海道, 東京都, 沖縄県
-  const char* name;        // the capital, Shift_JIS: 札幌, 東京, 那覇
+  const char* name;        // the capital, Shift_JIS: 札幌, 東京, 那覇; null for a place by degrees
   double latitude;         // degrees north
   double longitude;        // degrees east
 };
@@ -22,6 +22,12 @@ extern const tagPlace Prefectural_Capitals[kPrefecturalCapitals];
 // (「那覇」, 「那覇市」), or its prefecture with or without 都, 道, 府 or 県
 // (「沖縄」, 「沖縄県」); nothing for another name.
 std::optional<tagPlace> Find_Place(const std::string& cp932_name);
+
+// A place as a person writes it (Shift_JIS): a name Find_Place knows, or
+// "LAT,LON" in decimal degrees (latitude -90 to 90, longitude -180 to 180),
+// e.g. 「26.21,127.68」; nothing otherwise. A place given by degrees takes
+// Place_Name as its name.
+std::optional<tagPlace> Read_Place(const std::string& cp932_text);
 
 // The name a place is shown by: the capital's for one of the table, else
 // 「北緯34.80度、東経135.00度」 (南緯, 西経 on the other sides).

@@ -40,6 +40,8 @@ struct AlmanacView {
   // empty: the key is left out.
   std::string precise_json;
   std::string almanac_json;
+  // JSON value of "place": where the rise and set times of "almanac" are for.
+  std::string place_json;
   // The reading of 2033-34 the line and grid follow: 7, 11 or 1.
   int leap_2033 = Leap_2033_Number(Leap2033::kSeventh);
   // The theory of those instants: "files" (the Swiss Ephemeris files) or

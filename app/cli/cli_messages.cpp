@@ -86,8 +86,8 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              -90 to 90 (north positive), longitude -180 to 180 (east\n"
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
          "              stay in Japan Standard Time. Default: 34.8,135. NAME: one of the\n"
-         "              47 prefectural capitals or its prefecture (--at 東京, --at 那覇,\n"
-         "              --at 沖縄県), at its prefectural office.\n"
+         "              47 prefectural capitals or its prefecture, at its prefectural\n"
+         "              office: " + std::string(reinterpret_cast<const char*>(u8"--at 東京, --at 那覇, --at 沖縄県.")) + "\n"
          "  --png FILE  Also write the year grid as the window draws it to FILE, a PNG\n"
          "              image of 985 x 434 pixels. \"-\": to standard output instead.\n"
          "  --pdf FILE  Also write the month page (月の暦) of DATE's civil month, or with\n"
@@ -182,7 +182,8 @@ std::string cli_bad_leap_2033_message(const std::optional<std::string>& text) {
 
 std::string cli_bad_place_message(const std::optional<std::string>& text) {
   return "--at needs LAT,LON in decimal degrees, latitude -90 to 90 and longitude -180 to 180 (e.g. --at "
-         "35.68,139.77), or a prefectural capital or its prefecture (e.g. --at 東京, --at 那覇)" +
+         "35.68,139.77), or a prefectural capital or its prefecture (e.g. " +
+         std::string(reinterpret_cast<const char*>(u8"--at 東京, --at 那覇")) + ")" +
          (text ? ", not " + quoted(*text) : std::string());
 }
 

@@ -1,11 +1,14 @@
 #include "app/cli/sky_output.h"
 
+#include <cstdio>
+
 #include "app/cli/cli_messages.h"
 #include "calendar/almanac_day.h"
 #include "calendar/almanac_json.h"
 #include "calendar/almanac_year.h"
 #include "calendar/day_number.h"
 #include "calendar/icalendar.h"
+#include "calendar/places.h"
 #include "engine/position.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
@@ -13,6 +16,7 @@
 #include "events/precise_format.h"
 #include "events/true_events.h"
 #include "text/cp932.h"
+#include "text/json_text.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ NamedInstants named(const std::vector<tagTrueEvent>& events, std::string (*name)
 
 }  // namespace
 
-CliPlace almanac_observer() { return {kObserverLatitude, kObserverLongitude}; }
+CliPlace almanac_observer() { return {kObserverLatitude, kObserverLongitude, {}}; }
 
 std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, bool lines) {
   const tagYearEvents& events = *almanac.events;
@@ -68,6 +72,10 @@ std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const
                                place.latitude, place.longitude);
   if (!day) return cli_ephemeris_message("the Moon's age and the rise and set times", Almanac_Day_Error());
   view.almanac_json = Almanac_Json(*holidays, *zassetsu, *day, "  ");  // already UTF-8
+  char degrees[96];
+  std::snprintf(degrees, sizeof degrees, "\"latitude\": %.4f, \"longitude\": %.4f", place.latitude, place.longitude);
+  const std::string name = place.name.empty() ? Cp932_To_Utf8(Place_Name(place.latitude, place.longitude)) : place.name;
+  view.place_json = "{\"name\": " + json_string(name) + ", " + degrees + "}";
   return {};
 }
 
