@@ -11,7 +11,7 @@
 // The place chosen, as the settings keep it.
 tagPlace Window_Place();
 
-// Its name as the window shows it (Shift_JIS): 「那覇」 or 「北緯34.80度、東経135.00度」.
+// Its name as the window shows it (Shift_JIS): 「那覇」 or 「北緯34.80 東経135.00」.
 std::string Window_Place_Name();
 
 // Takes a place as typed (Shift_JIS, Read_Place): true and kept for the next

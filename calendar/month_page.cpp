@@ -64,6 +64,11 @@ void mark_events(tagMonthPageDay& day) {
 
 }  // namespace
 
+const char* Month_Page_Weekday(int weekday) {
+  static constexpr const char* kNames[7] = {"日", "月", "火", "水", "木", "金", "土"};
+  return kNames[((weekday % 7) + 7) % 7];
+}
+
 tagMonthPage Month_Page(int year, int month, const tagCalendarOptions& options) {
   tagMonthPage page{};
   page.year = year;

@@ -47,5 +47,5 @@ struct tagMonthPage {
 // The month page of the civil month; texts are Shift_JIS.
 tagMonthPage Month_Page(int year, int month, const tagCalendarOptions& options = {});
 
-// The weekday names of the page's header, from Sunday.
-inline constexpr const char* kMonthPageWeekdays[7] = {"日", "月", "火", "水", "木", "金", "土"};
+// The weekday names of the page's header (Shift_JIS), 0 Sunday to 6 Saturday.
+const char* Month_Page_Weekday(int weekday);

@@ -64,7 +64,7 @@ std::string Place_Name(double latitude, double longitude) {
   for (const tagPlace& p : Prefectural_Capitals)
     if (std::fabs(p.latitude - latitude) < 5e-5 && std::fabs(p.longitude - longitude) < 5e-5) return p.name;
   char text[96];
-  std::snprintf(text, sizeof text, "%s%.2f度、%s%.2f度", latitude >= 0 ? "北緯" : "南緯", std::fabs(latitude),
+  std::snprintf(text, sizeof text, "%s%.2f %s%.2f", latitude >= 0 ? "北緯" : "南緯", std::fabs(latitude),
                 longitude >= 0 ? "東経" : "西経", std::fabs(longitude));
   return text;
 }

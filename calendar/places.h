@@ -30,5 +30,5 @@ std::optional<tagPlace> Find_Place(const std::string& cp932_name);
 std::optional<tagPlace> Read_Place(const std::string& cp932_text);
 
 // The name a place is shown by: the capital's for one of the table, else
-// 「北緯34.80度、東経135.00度」 (南緯, 西経 on the other sides).
+// 「北緯34.80 東経135.00」 (南緯, 西経 on the other sides).
 std::string Place_Name(double latitude, double longitude);

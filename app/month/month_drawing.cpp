@@ -92,10 +92,15 @@ void draw_day(QPainter& p, const QRectF& cell, const tagMonthPageDay& day, const
     y += small * 1.3;
   };
   p.setFont(font_of(small));
-  // The old-calendar date and the 六曜 on one line.
-  std::string lunar = day.lunar;
-  if (!day.rokuyou.empty()) lunar += (lunar.empty() ? "" : " ") + day.rokuyou;
-  line(lunar, detail);
+  // The old-calendar date and the 六曜 on one line, or on two where the
+  // cell is too narrow for both (a printed page's portrait columns).
+  const std::string both = day.lunar + (day.lunar.empty() || day.rokuyou.empty() ? "" : " ") + day.rokuyou;
+  if (p.fontMetrics().horizontalAdvance(text(both)) <= inner.width()) {
+    line(both, detail);
+  } else {
+    line(day.lunar, detail);
+    line(day.rokuyou, detail);
+  }
   if (!day.in_month) return;
   line(day.holiday, c.holiday);
   line(day.zassetsu, c.ink);
@@ -154,7 +159,7 @@ void Draw_Month_Page(QPainter& p, const QRectF& area, const tagMonthPage& page, 
   for (int i = 0; i < 7; ++i) {
     const QRectF r(f.header.left() + i * f.cell_width, f.header.top(), f.cell_width, f.header.height());
     p.setPen(i == 0 ? c.holiday : i == 6 ? c.saturday : c.ink);
-    p.drawText(r, Qt::AlignCenter, text(kMonthPageWeekdays[i]));
+    p.drawText(r, Qt::AlignCenter, text(Month_Page_Weekday(i)));
   }
 
   for (int i = 0; i < page.weeks * 7; ++i)

@@ -91,7 +91,7 @@ TEST(CliPlace, ACapitalByName) {
   };
   EXPECT_LT(sunrise(tokyo.out), sunrise(naha.out)) << sunrise(tokyo.out) << " " << sunrise(naha.out);
   const CliRun observer = run_program(SORAFUMI_CLI_PATH, {"--json", "2026-06-21"}, true);
-  EXPECT_NE(observer.out.find(utf8(u8"\"name\": \"北緯34.80度、東経135.00度\"")), std::string::npos);
+  EXPECT_NE(observer.out.find(utf8(u8"\"name\": \"北緯34.80 東経135.00\"")), std::string::npos);
   const CliRun unknown = run_program(SORAFUMI_CLI_PATH, {"--json", "--at", utf8(u8"横須賀"), "2026-06-21"}, true);
   EXPECT_EQ(unknown.status, 2) << unknown.err;
 }

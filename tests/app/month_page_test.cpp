@@ -180,7 +180,8 @@ TEST(MonthPagePdf, TheYearIsTwelveA4PagesWithTheirText) {
   ASSERT_FALSE(names.empty()) << fonts;
   EXPECT_EQ(names.front(), "IPAGothic") << fonts;
   const std::string may = run("pdftotext -f 5 -l 5 " + path + " -");
-  for (const char8_t* text : {u8"2024年5月", u8"こどもの日", u8"振替休日", u8"八十八夜", u8"仏滅", u8"4月1日"})
+  for (const char8_t* text : {u8"2024年5月", u8"こどもの日", u8"振替休日", u8"八十八夜", u8"仏滅", u8"4月1日",
+                              u8"火", u8"水", u8"木"})  // the weekdays' header
     EXPECT_NE(may.find(utf8(text)), std::string::npos) << utf8(text) << "\n" << may;
   const std::string january = run("pdftotext -f 1 -l 1 " + path + " -");
   EXPECT_NE(january.find(utf8(u8"元日")), std::string::npos) << january;

@@ -5,6 +5,7 @@
 
 #include "app/month/month_area.h"
 #include "app/month/month_drawing.h"
+#include "app/leap_2033_selector.h"
 #include "app/month/month_window.h"
 #include "app/window_strip.h"
 #include "grid_screen.h"

@@ -72,8 +72,8 @@ TEST(Places, DegreesOrAName) {
   ASSERT_TRUE(observer.has_value());
   EXPECT_EQ(observer->name, nullptr);
   EXPECT_DOUBLE_EQ(observer->latitude, 34.8);
-  EXPECT_EQ(utf8_of(Place_Name(34.8, 135).c_str()), reinterpret_cast<const char*>(u8"北緯34.80度、東経135.00度"));
-  EXPECT_EQ(utf8_of(Place_Name(-33.87, -151.21).c_str()), reinterpret_cast<const char*>(u8"南緯33.87度、西経151.21度"));
+  EXPECT_EQ(utf8_of(Place_Name(34.8, 135).c_str()), reinterpret_cast<const char*>(u8"北緯34.80 東経135.00"));
+  EXPECT_EQ(utf8_of(Place_Name(-33.87, -151.21).c_str()), reinterpret_cast<const char*>(u8"南緯33.87 西経151.21"));
   EXPECT_EQ(utf8_of(Place_Name(26.2124, 127.6809).c_str()), reinterpret_cast<const char*>(u8"那覇"));
   EXPECT_TRUE(Read_Place(cp932(u8" 那覇 ")).has_value());
   for (const char* refused : {"91,135", "35,181", "35,", ",135", "0x10,135", "inf,135", "35,1e2", "35;135", "nowhere"}) {

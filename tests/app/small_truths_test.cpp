@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/grid_layout.h"
 #include "app/leap_2033_selector.h"
 #include "app/toolkit/settings.h"
 #include "app/true_instants_switch.h"
@@ -95,7 +96,7 @@ TEST_F(SmallTruthsTest, YearOneIsEchoedAsGannen) {
 // Both lists name the reckoning of their times in their first line, and the
 // choice of 真の時刻 is kept for the next run.
 TEST_F(SmallTruthsTest, TheListsSayWhichReckoningTheyShow) {
-  if (newvtog_026->getProperty(WSNvalue()) != 0) probe_click_box(newvtog_026);
+  if (static_cast<int>(newvtog_026->getProperty(WSNvalue())) != 0) probe_click_box(newvtog_026);
   EXPECT_EQ(toolkit_cp932_to_utf8(newlist_001->itemText(0)), utf8(u8"二十四節気（従来の時刻）"));
   EXPECT_EQ(toolkit_cp932_to_utf8(newlist_002->itemText(0)), utf8(u8"月のこよみ（従来の時刻）"));
   EXPECT_EQ(toolkit_setting("true_instants", ""), "0");
@@ -131,6 +132,24 @@ TEST_F(SmallTruthsTest, BothListsShowWholeLines) {
     EXPECT_EQ(view % line, 0) << view << " / " << line;
     EXPECT_GE(view / line, 7);
   }
+}
+
+// 2033-10-23 is both a new moon and 霜降: its cell (the first day of 9月,
+// the tenth column in the reading 閏7月) ends 「●*」, the ● green and the *
+// red.
+TEST_F(SmallTruthsTest, ANewMoonOnATermKeepsBothColours) {
+  Show_Leap_2033_Reading(Leap2033::kSeventh);
+  commit_date(u8"2033", u8"10", u8"23");
+  ASSERT_TRUE(shows_title(Grid_Title_Text().c_str()));
+  const QImage& image = newvdra_001->image();
+  const GridRect cell = day_cell(1, 10);
+  const GridRect star{cell.x1 - 6, cell.y0, cell.x1, cell.y1};
+  const GridRect moon{cell.x1 - 18, cell.y0, cell.x1 - 6, cell.y1};
+  EXPECT_GT(ink_count(image, moon, kInkGreen), 10);
+  EXPECT_EQ(ink_count(image, moon, kInkRed), 0);
+  EXPECT_GT(ink_count(image, star, kInkRed), 3);
+  // The day itself in the term's red, as before.
+  EXPECT_GT(ink_count(image, {cell.x0, cell.y0, cell.x1 - 18, cell.y1}, kInkRed), 20);
 }
 
 }  // namespace
