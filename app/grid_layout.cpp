@@ -113,10 +113,11 @@ std::vector<tagGridText> Grid_Layout(const tagYearGrid& g, double year, double m
         continue;
       }
       const std::size_t at = cell.size() - 3;
-      cell.replace(at, 2, "  ");
+      cell.replace(at, 3, "   ");
       texts.push_back({x, y, kBoxWidth, marker_colour(g.day_flag[d][k]), cell});
       texts.push_back({x + kHalfWidth * static_cast<long>(at), y, kBoxWidth, moon == kNewMoonMark ? kGreen : kBlue,
                        moon});
+      texts.push_back({x + kHalfWidth * static_cast<long>(at + 2), y, kBoxWidth, kRed, kGridTermMark});
     }
   }
   return texts;

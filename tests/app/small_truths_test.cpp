@@ -136,10 +136,10 @@ TEST_F(SmallTruthsTest, BothListsShowWholeLines) {
 
 // 2033-10-23 is both a new moon and 霜降: its cell (the first day of 9月,
 // the tenth column in the reading 閏7月) ends 「●*」, the ● green and the *
-// red.
+// red, the * clear of the next column.
 TEST_F(SmallTruthsTest, ANewMoonOnATermKeepsBothColours) {
   Show_Leap_2033_Reading(Leap2033::kSeventh);
-  commit_date(u8"2033", u8"10", u8"23");
+  commit_date(u8"2033", u8"10", u8"24");  // the day after, so that no frame lies on the cell
   ASSERT_TRUE(shows_title(Grid_Title_Text().c_str()));
   const QImage& image = newvdra_001->image();
   const GridRect cell = day_cell(1, 10);
@@ -148,6 +148,9 @@ TEST_F(SmallTruthsTest, ANewMoonOnATermKeepsBothColours) {
   EXPECT_GT(ink_count(image, moon, kInkGreen), 10);
   EXPECT_EQ(ink_count(image, moon, kInkRed), 0);
   EXPECT_GT(ink_count(image, star, kInkRed), 3);
+  const QRgb background = kGridBackground;
+  for (int y = cell.y0; y < cell.y1; ++y)
+    for (int x = cell.x1 - 2; x < cell.x1; ++x) EXPECT_EQ(image.pixel(x, y), background) << x << "," << y;
   // The day itself in the term's red, as before.
   EXPECT_GT(ink_count(image, {cell.x0, cell.y0, cell.x1 - 18, cell.y1}, kInkRed), 20);
 }
