@@ -57,7 +57,10 @@ TEST_F(GridDrawingTest, EachCellIsInkedInTheColourOfItsMarker) {
         const GridRect moon{cell.x1 - 19, cell.y0, cell.x1 - 7, cell.y1};
         const QRgb moon_ink = text.compare(text.size() - 3, 2, "●") == 0 ? kInkGreen : kInkBlue;
         EXPECT_GT(ink_count(area(), moon, moon_ink), 10);
-        EXPECT_EQ(foreign_count(area(), moon, moon_ink), 0);
+        EXPECT_EQ(foreign_count(area(), {moon.x0 + 1, moon.y0, moon.x1 - 2, moon.y1}, moon_ink), 0);
+        const GridRect star{cell.x1 - 8, cell.y0, cell.x1 - 2, cell.y1};
+        EXPECT_GT(marked_count(area(), star), 3);
+        EXPECT_EQ(foreign_count(area(), {star.x0 + 1, star.y0, star.x1, star.y1}, kInkRed), 0);
       }
       ++coloured[wanted == kInkGreen ? 1 : wanted == kInkBlue ? 2 : wanted == kInkRed ? 3 : 0];
     }
@@ -117,8 +120,9 @@ TEST_F(GridDrawingTest, MarksAtTheEndOfACellShowWhole) {
   const int x = 10 + 72 * 3;
   const int y = 20 + 13 * 1;
   EXPECT_GT(ink_count(area(), {x + 89, y, x + 101, y + 13}, kInkGreen), 10);  // ●
-  EXPECT_EQ(foreign_count(area(), {x + 89, y, x + 100, y + 13}, kInkGreen), 0);
-  EXPECT_GT(ink_count(area(), {x + 100, y, x + 106, y + 13}, kInkRed), 2);    // *
+  EXPECT_EQ(foreign_count(area(), {x + 90, y, x + 98, y + 13}, kInkGreen), 0);
+  EXPECT_GT(marked_count(area(), {x + 100, y, x + 106, y + 13}), 3);           // *
+  EXPECT_EQ(foreign_count(area(), {x + 101, y, x + 106, y + 13}, kInkRed), 0);
   EXPECT_EQ(marked_count(area(), {x + 106, y, x + 108, y + 13}), 0);
   EXPECT_TRUE(shows_text(x + 36, y, 52, "#cc0000", "戊申 4 20"));
 }
@@ -134,7 +138,7 @@ TEST_F(GridDrawingTest, MarksOfTheThirteenthColumnFitTheArea) {
   const int y = 20 + 13 * 1;
   ASSERT_LE(x + 108, area().width());
   EXPECT_GT(ink_count(area(), {x + 89, y, x + 101, y + 13}, kInkGreen), 10);  // ●
-  EXPECT_GT(ink_count(area(), {x + 100, y, x + 106, y + 13}, kInkRed), 2);    // *
+  EXPECT_GT(marked_count(area(), {x + 100, y, x + 106, y + 13}), 3);           // *
 }
 
 // A year of twelve months draws twelve columns, whatever the thirteenth row

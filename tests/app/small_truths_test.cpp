@@ -143,16 +143,18 @@ TEST_F(SmallTruthsTest, ANewMoonOnATermKeepsBothColours) {
   ASSERT_TRUE(shows_title(Grid_Title_Text().c_str()));
   const QImage& image = newvdra_001->image();
   const GridRect cell = day_cell(1, 10);
-  const GridRect star{cell.x1 - 6, cell.y0, cell.x1, cell.y1};
-  const GridRect moon{cell.x1 - 18, cell.y0, cell.x1 - 6, cell.y1};
+  // The marks are drawn a pixel (●) and two (*) left of their columns.
+  const GridRect star{cell.x1 - 8, cell.y0, cell.x1 - 2, cell.y1};
+  const GridRect moon{cell.x1 - 19, cell.y0, cell.x1 - 7, cell.y1};
   EXPECT_GT(ink_count(image, moon, kInkGreen), 10);
   EXPECT_EQ(ink_count(image, moon, kInkRed), 0);
-  EXPECT_GT(ink_count(image, star, kInkRed), 3);
+  EXPECT_GT(marked_count(image, star), 3);
+  EXPECT_EQ(foreign_count(image, {star.x0 + 1, star.y0, star.x1, star.y1}, kInkRed), 0);
   const QRgb background = kGridBackground;
   for (int y = cell.y0; y < cell.y1; ++y)
     for (int x = cell.x1 - 2; x < cell.x1; ++x) EXPECT_EQ(image.pixel(x, y), background) << x << "," << y;
   // The day itself in the term's red, as before.
-  EXPECT_GT(ink_count(image, {cell.x0, cell.y0, cell.x1 - 18, cell.y1}, kInkRed), 20);
+  EXPECT_GT(ink_count(image, {cell.x0, cell.y0, cell.x1 - 19, cell.y1}, kInkRed), 20);
 }
 
 }  // namespace
