@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/almanac_window_text.h"
+#include "app/place_choice.h"
 #include "app/selected_date.h"
 #include "app/views/calendar_choice.h"
 #include "app/widgets.h"
@@ -79,6 +80,22 @@ WSClist* make_list(const char* name, short x, short y, ushort width, ushort heig
   return list;
 }
 
+void fill();
+
+// Enter in the field of the place: a place it names is kept and shown; any
+// other text is framed in red and the error line says what is read.
+void choose_place(WSCbase*) {
+  const std::string typed = widgets.place->getProperty(WSNlabelString()).text();
+  if (!Choose_Window_Place(typed)) {
+    widgets.place->setPropertyV(WSNframeColor(), "#ff0000");
+    widgets.error->setPropertyV(WSNlabelString(),
+                                "場所として読めません。都道府県庁所在地の名前（那覇）か、緯度,経度（26.21,127.68）で書きます。");
+    return;
+  }
+  widgets.place->setPropertyV(WSNframeColor(), "");
+  fill();
+}
+
 void build() {
   widgets.window = new WSCmainWindow(nullptr, "almwin000");
   widgets.window->initialize();
@@ -89,7 +106,18 @@ void build() {
   widgets.window->setPropertyV(WSNwidth(), kAlmanacWindowWidth);
   widgets.window->setPropertyV(WSNheight(), kAlmanacWindowHeight);
 
-  widgets.title = make_label("almlab_000", kLeftX, 10, kLeftWidth);
+  widgets.title = make_label("almlab_000", kLeftX, 10, 130);
+  widgets.place_caption = make_label("almlab_012", kLeftX + 136, 10, 44, "観測地");
+  widgets.place = new WSCvifield(widgets.window, "almifi_013");
+  widgets.place->initialize();
+  widgets.place->setPropertyV(WSNname(), "almifi_013");
+  widgets.place->setPropertyV(WSNtoolTip(),
+                              "日月の出入りの場所：都道府県庁所在地の名前（那覇、東京）か、緯度,経度（26.21,127.68）。Enterで決まり、次回も保たれます");
+  widgets.place->setPropertyV(WSNvis(), uchar{1});
+  place(widgets.place, kLeftX + 180, 8, kLeftWidth - 180, 24);
+  auto* place_ep = new WSCprocedure("new_ep", WSEV_ACTIVATE);
+  place_ep->setFunction(choose_place, "choose_place");
+  widgets.place->attachProcedure(place_ep);
   widgets.day = make_label("almlab_001", kRightX, 10, kRightWidth);
   widgets.captions[0] = make_label("almlab_002", kLeftX, 40, kLeftWidth, "国民の祝日");
   widgets.captions[1] = make_label("almlab_003", kRightX, 40, kRightWidth, "二十四節気　真の時刻と従来の時刻（日本標準時）");
@@ -176,7 +204,9 @@ void fill() {
   const tagCivilDate date =
       Date_Read_As(year, static_cast<int>(month_g), static_cast<int>(day_g));
   const std::int32_t day = Day_Number(date.year, date.month, date.day);
-  const auto almanac_day = Almanac_Day(day);
+  const tagPlace at = Window_Place();
+  const auto almanac_day = Almanac_Day(day, at.latitude, at.longitude);
+  widgets.place->setBuf(WSGFgetUCS2(Window_Place_Name().c_str(), static_cast<long>(Window_Place_Name().size())));
   if (!almanac_day) error = Almanac_Day_Error();
   widgets.day->setPropertyV(WSNlabelString(), Almanac_day_line(day, almanac_day).c_str());
 

@@ -36,6 +36,8 @@ struct tagAlmanacWindow {
   WSCvlabel* error = nullptr;
   WSCvlabel* captions[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
   WSCvbtn* close = nullptr;       // 閉じる
+  WSCvlabel* place_caption = nullptr;  // 観測地
+  WSCvifield* place = nullptr;    // the place of the rise and set times: a capital's name or LAT,LON
 };
 const tagAlmanacWindow& Almanac_window();
 

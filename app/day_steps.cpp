@@ -1,6 +1,7 @@
 // The strip's steps: today, and a day, a month or a year back and forward
 // from the selected date. Each first commits the fields, as Enter does, so a
-// date typed and not yet entered is where the step starts.
+// date typed and not yet entered is where the step starts; fields that hold a
+// refused value are put back, and the step starts from the date shown.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr tagCivilDate kFirstDay{kYearRange.low, 1, 1};
 constexpr tagCivilDate kLastDay{kYearRange.high, 12, 31};
+const std::string kPutBackNote = "入力を取り消し、表示していた日付から移動しました";
 
 std::string limit_message(const tagCivilDate& from, const char* step) {
   char text[160];
@@ -27,7 +29,11 @@ std::string limit_message(const tagCivilDate& from, const char* step) {
 void step_to(WSCbase* w, const char* step, tagCivilDate (*next)(const tagCivilDate&, int), int direction) {
   // Fields that still show the selected date need no second refresh.
   const tagCivilDate shown = Selected_Date();
-  if (Date_Fields_Text() != Date_Fields_Text(shown.year, shown.month, shown.day) && !Commit_Date_Fields(w)) return;
+  bool put_back = false;
+  if (Date_Fields_Text() != Date_Fields_Text(shown.year, shown.month, shown.day) && !Commit_Date_Fields(w)) {
+    Set_Selected_Date(shown, Following_Today());
+    put_back = true;
+  }
   const tagCivilDate from = Selected_Date();
   const tagCivilDate to = next(from, direction);
   const std::int32_t day = Day_Number(to.year, to.month, to.day);
@@ -37,7 +43,8 @@ void step_to(WSCbase* w, const char* step, tagCivilDate (*next)(const tagCivilDa
     return;
   }
   Select_Date(to, w, false);
-  Show_Note(Before_Month_Table_Message(to.year, to.month, to.day));
+  const std::string note = Before_Month_Table_Message(to.year, to.month, to.day);
+  Show_Note(put_back ? kPutBackNote + (note.empty() ? "" : "　" + note) : note);
 }
 
 tagCivilDate by_days(const tagCivilDate& from, int days) {

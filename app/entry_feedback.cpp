@@ -92,7 +92,8 @@ std::string Frame_Refused_Fields(const tagFieldReading (&readings)[3]) {
 }
 
 void Clear_Field_Frames() {
-  for (WSCvifield* field : {newvifi_000, newvifi_001, newvifi_003}) field->setPropertyV(WSNframeColor(), "");
+  for (WSCvifield* field : {newvifi_000, newvifi_001, newvifi_003, newvifi_018})
+    if (field != nullptr) field->setPropertyV(WSNframeColor(), "");
 }
 
 void Show_Note(const std::string& cp932) { show(cp932, kNoteColour); }

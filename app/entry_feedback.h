@@ -35,7 +35,8 @@ std::string Before_Month_Table_Message(int year, int month, int day);
 // returns the sentence about the first refused field, empty when none is.
 std::string Frame_Refused_Fields(const tagFieldReading (&readings)[3]);
 
-// Takes the red frame off the three date fields.
+// Takes the red frame off the three date fields and the era-date field: a
+// date committed any way makes an earlier refusal old news.
 void Clear_Field_Frames();
 
 // The message line: a note (something the person should know, in the line's

@@ -7,7 +7,9 @@
 void Disp_Calendar(WSCbase*) {
   for (const tagGridText& t : Grid_Layout()) {
     newvdra_001->setForeColor(t.colour);
-    newvdra_001->drawString(t.x, t.y, t.width, kGridBoxHeight, 1, 0, t.text.c_str(), -2);
+    // The marks a cell ends with, drawn apart: a little to the left, inside the cell.
+    const long nudge = t.text == kGridTermMark ? -2 : (t.text == "●" || t.text == "○") ? -1 : 0;
+    newvdra_001->drawString(t.x + nudge, t.y, t.width, kGridBoxHeight, 1, 0, t.text.c_str(), -2);
   }
   // Over the texts, so that its pixels are the frame's colour alone.
   if (tagGridFrame f; Grid_Selected_Day_Frame(f)) {

@@ -39,6 +39,19 @@ const char* marker_colour(std::int32_t marker) {
   }
 }
 
+constexpr long kHalfWidth = 6;  // pixels of one byte of the 12-pixel font
+constexpr const char* kNewMoonMark = "●";
+constexpr const char* kFullMoonMark = "○";
+
+// The moon's mark a cell ends with just before the term's "*"; null when it has none.
+const char* moon_mark_before_term(const std::string& cell) {
+  if (cell.size() < 3 || cell.back() != '*') return nullptr;
+  const std::string mark = cell.substr(cell.size() - 3, 2);
+  if (mark == kNewMoonMark) return kNewMoonMark;
+  if (mark == kFullMoonMark) return kFullMoonMark;
+  return nullptr;
+}
+
 // Twelve months unless the thirteenth has a label.
 int month_columns(const tagYearGrid& g) { return g.nichiji[0][kMonthRows][0] != '\0' ? kMonthRows : kMonthRows - 1; }
 
@@ -89,9 +102,23 @@ std::vector<tagGridText> Grid_Layout(const tagYearGrid& g, double year, double m
   for (int d = 1; d <= kLastDay; ++d) {
     const long y = kHeaderY + kLineStep * d;
     texts.push_back({10, y, kBoxWidth, kBlue, formatted("%2s", g.nichiji[d][0])});
-    for (int k = 1; k <= months; ++k)
-      texts.push_back({10 + kColumnStep * (k - 1), y, kBoxWidth, marker_colour(g.day_flag[d][k]),
-                       formatted("%10s", g.nichiji[d][k])});
+    for (int k = 1; k <= months; ++k) {
+      const long x = 10 + kColumnStep * (k - 1);
+      std::string cell = formatted("%10s", g.nichiji[d][k]);
+      // A day of a new or full moon and a middle term ends in 「●*」 or 「○*」:
+      // the moon's mark keeps its own colour beside the term's red *.
+      const char* moon = moon_mark_before_term(cell);
+      if (moon == nullptr) {
+        texts.push_back({x, y, kBoxWidth, marker_colour(g.day_flag[d][k]), cell});
+        continue;
+      }
+      const std::size_t at = cell.size() - 3;
+      cell.replace(at, 3, "   ");
+      texts.push_back({x, y, kBoxWidth, marker_colour(g.day_flag[d][k]), cell});
+      texts.push_back({x + kHalfWidth * static_cast<long>(at), y, kBoxWidth, moon == kNewMoonMark ? kGreen : kBlue,
+                       moon});
+      texts.push_back({x + kHalfWidth * static_cast<long>(at + 2), y, kBoxWidth, kRed, kGridTermMark});
+    }
   }
   return texts;
 }

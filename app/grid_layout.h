@@ -19,6 +19,12 @@ struct tagGridText {
 
 inline constexpr unsigned long kGridBoxHeight = 20;
 
+// A cell that ends in a moon's mark and the term's "*" has its marks as texts
+// of their own: the mark in the moon's colour, the "*" alone in red. The
+// drawing pulls the two a pixel or two to the left, so that the "*" keeps off
+// the next column's first character (the terminal places them by columns).
+inline constexpr const char* kGridTermMark = "*";
+
 
 // The frame around the selected day's cell: the visible part of the cell
 // (after its six blanks), one line high, in kGridFrameColour.

@@ -21,13 +21,13 @@ constexpr unsigned short kHeight = 28;
 const char* label_of(Leap2033 reading) {
   switch (reading) {
     case Leap2033::kEleventh:
-      return "2033閏11月";
+      return "閏月 2033年11月";
     case Leap2033::kFirstOf2034:
-      return "2034閏1月";
+      return "閏月 2034年1月";
     case Leap2033::kSeventh:
       break;
   }
-  return "2033閏7月";
+  return "閏月 2033年7月";
 }
 
 Leap2033 next_of(Leap2033 reading) {
@@ -61,7 +61,7 @@ void Make_Leap_2033_Selector(WSCbase* parent) {
   newvbtn_030->initialize();
   newvbtn_030->setPropertyV(WSNname(), "newvbtn_030");
   newvbtn_030->setPropertyV(WSNtoolTip(),
-                            "2033〜34年の閏月の置き方：閏7月（暦表どおり）・閏11月・2034年閏1月。押すと切り替わります");
+                            "2033〜34年の閏月をどこに置くかを選びます：2033年閏7月（暦表どおり）・2033年閏11月・2034年閏1月。押すと切り替わります（sorafumi-cli では --leap-2033 7|11|1）");
   newvbtn_030->setPropertyV(WSNx(), kX);
   newvbtn_030->setPropertyV(WSNy(), kY);
   newvbtn_030->setPropertyV(WSNwidth(), kWidth);

@@ -4,6 +4,7 @@
 #include "app/era_entry.h"
 #include "app/grid_click.h"
 #include "app/leap_2033_selector.h"
+#include "app/month/month_window.h"
 #include "app/true_instants_switch.h"
 #include "app/procedures.h"
 #include "app/startup.h"
@@ -127,6 +128,9 @@ void make_strip(WSCbase* parent) {
   newvbtn_020 = make_strip_button(parent, "newvbtn_020", "暦要項",
                                   "この年の祝日・雑節・真の時刻と、この日の月齢・日月の出入りを別の窓に表示します（Ctrl+R）",
                                   "Ctrl+R", kAlmanacButton, open_almanac_window, "open_almanac_window");
+  newvbtn_027 = make_strip_button(parent, "newvbtn_027", "月の暦",
+                                  "選んだ日の月を、旧暦・六曜・祝日・月の満ち欠けの入った月の暦にして別の窓に表示します（Ctrl+M）",
+                                  "Ctrl+M", kMonthButton, open_month_window, "open_month_window");
   newvtog_026 = new WSCvtoggle(parent, "newvtog_026");
   newvtog_026->initialize();
   newvtog_026->setPropertyV(WSNlabelString(), "真の時刻");

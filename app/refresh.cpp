@@ -4,6 +4,7 @@
 #include "app/day_texts.h"
 #include "app/event_list_tips.h"
 #include "app/grid_drawing.h"
+#include "app/month/month_window.h"
 #include "app/views/shown_views.h"
 #include "app/views/year_view.h"
 #include "app/views/event_list_views.h"
@@ -20,6 +21,7 @@ void refresh_views(WSCbase* w) {
   Moon_year_Cal(w);
   Show_event_list_tips();
   Follow_almanac_window();
+  Follow_month_window();
   Disp_Wareki(w);
   Show_Selected_Date_Texts();
 }

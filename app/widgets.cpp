@@ -19,6 +19,7 @@ WSCvbtn* newvbtn_016 = nullptr;
 WSCvbtn* newvbtn_017 = nullptr;
 WSCvlabel* newvlab_014 = nullptr;
 WSCvifield* newvifi_018 = nullptr;
+WSCvbtn* newvbtn_027 = nullptr;
 WSCvbtn* newvbtn_019 = nullptr;
 WSCvbtn* newvbtn_020 = nullptr;
 WSCvbtn* newvbtn_021 = nullptr;

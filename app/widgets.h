@@ -31,4 +31,5 @@ extern WSCvbtn* newvbtn_022;     // 前月: the same day a month before
 extern WSCvbtn* newvbtn_023;     // 翌月: the same day a month after
 extern WSCvbtn* newvbtn_024;     // 翌年: the same day a year after
 extern WSCvlabel* newvlab_025;   // the selected day's holiday and 雑節
+extern WSCvbtn* newvbtn_027;     // 月の暦: opens the month page
 extern WSCvtoggle* newvtog_026;  // 真の時刻: the lists and the grid's marks at the true instants

@@ -35,8 +35,9 @@ inline constexpr tagStripRect kEraButton{kEraEntryRoom.x + kEraEntryRoom.width -
                                          kEraButtonWidth, kStripButtonHeight};
 inline constexpr tagStripRect kAlmanacButton{634, kStripButtonsY, 70, kStripButtonHeight};
 inline constexpr tagStripRect kTrueInstantsBox{712, kStripButtonsY, 92, kStripButtonHeight};
-// Free for another control: from here to the right edge of the drawing area.
-inline constexpr short kStripFreeX = 812;
+// The button 月の暦, then the selector of 2033 at the right end.
+inline constexpr tagStripRect kMonthButton{812, kStripButtonsY, 48, kStripButtonHeight};
+inline constexpr short kStripFreeX = 865;
 
 inline constexpr short kStripLineY = 606;
 // The day's names take 70 bytes of IPAGothic: a holiday and a 雑節, then its 暦注.

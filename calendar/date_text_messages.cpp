@@ -52,6 +52,16 @@ std::string era_list(const tagDateConversion& c, const char* joint) {
   return names;
 }
 
+// The reading of 2033 that puts a leap month where `w` asks for one: 旧暦2033年閏7月
+// or 閏11月, or 旧暦2034年閏1月 (in an era's years too); 0 for any other leap month.
+int leap_2033_reading_asked(const tagWrittenDate& w) {
+  if (!w.leap || w.kind == DateKind::kReign) return 0;
+  const int year = w.kind == DateKind::kEra ? Era_table[w.table_index].start_year + w.year - 1 : w.year;
+  if (year == 2033 && (w.month == 7 || w.month == 11)) return w.month;
+  if (year == 2034 && w.month == 1) return 1;
+  return 0;
+}
+
 std::string day_text(std::int32_t day_number) { return Civil_Date_Text(Civil_Date(day_number)); }
 
 }  // namespace
@@ -65,7 +75,13 @@ std::string Date_Conversion_Line(const tagDateConversion& c) {
 
 std::string Date_Conversion_Line_Japanese(const tagDateConversion& c) {
   const char* calendar = c.day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
-  return Written_Date_Text(c.written) + " = " + std::to_string(c.civil.year) + "年" + std::to_string(c.civil.month) +
+  // The first year of an era or a reign is written 元年 (明治元年), as the title names it.
+  const tagWrittenDate& w = c.written;
+  const std::string written = w.kind != DateKind::kLunarYear && w.year == 1
+                                  ? name_of(w) + "元年" + (w.leap ? "閏" : "") + number(w.month) + "月" +
+                                        number(w.day) + "日"
+                                  : Written_Date_Text(w);
+  return written + " = " + std::to_string(c.civil.year) + "年" + std::to_string(c.civil.month) +
          "月" + std::to_string(c.civil.day) + "日（" + calendar + "）";
 }
 
@@ -102,6 +118,9 @@ std::string Date_Refusal_Message(const tagDateConversion& c) {
       if (too_large(w.year)) return name_of(w) + " has years 1 to " + number(c.limit) + ": the year is too large";
       return name_of(w) + " has years 1 to " + number(c.limit) + ", not " + number(w.year);
     case DateRefusal::kNoSuchLeapMonth:
+      if (const int reading = leap_2033_reading_asked(w))
+        return year_text(w) + " has no leap month " + number(w.month) + " in the reading of 2033 chosen: --leap-2033 " +
+               number(reading) + " reads it so (in the window, the button 閏月 at the right end of the strip)";
       if (c.limit == 0) return year_text(w) + " has no leap month";
       return year_text(w) + " has no leap month " + number(w.month) + ": its leap month is 閏" +
              number(c.limit) + "月";
@@ -140,6 +159,9 @@ std::string Date_Refusal_Message_Japanese(const tagDateConversion& c) {
     case DateRefusal::kYearNotReached:
       return name_of(w) + "は" + number(c.limit) + "年までです。";
     case DateRefusal::kNoSuchLeapMonth:
+      if (const int reading = leap_2033_reading_asked(w))
+        return month_text(w) + "はいまの読み方にありません。右端のボタン「閏月」で選べます（--leap-2033 " +
+               number(reading) + "）。";
       if (c.limit == 0) return year_text(w) + "に閏月はありません。";
       return year_text(w) + "の閏月は閏" + number(c.limit) + "月です。";
     case DateRefusal::kMonthOutOfRange:

@@ -15,3 +15,8 @@ std::vector<std::string> Phase_list_lines(const std::vector<tagEvent>& phases);
 // 1 January.
 std::vector<std::string> Term_list_lines(double year);
 std::vector<std::string> Phase_list_lines(double year);
+
+// Adds to the header (the first line) which reckoning the times are of:
+// 「二十四節気（従来の時刻）」 or 「二十四節気（真の時刻）」. The window and the
+// terminal show the lists so.
+void Mark_list_reckoning(std::vector<std::string>& lines, bool true_instants);

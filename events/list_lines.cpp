@@ -26,3 +26,7 @@ std::vector<std::string> Phase_list_lines(const std::vector<tagEvent>& phases) {
 std::vector<std::string> Term_list_lines(double year) { return Term_list_lines(Term_table(year)); }
 
 std::vector<std::string> Phase_list_lines(double year) { return Phase_list_lines(Phase_table(year)); }
+
+void Mark_list_reckoning(std::vector<std::string>& lines, bool true_instants) {
+  if (!lines.empty()) lines.front() += true_instants ? "（真の時刻）" : "（従来の時刻）";
+}

@@ -14,7 +14,7 @@ packages=(
   qt6-translations-l10n
   python3-icalendar python3-jsonschema
   lintian desktop-file-utils appstream librsvg2-bin dpkg-dev file
-  gnuplot-nox
+  gnuplot-nox poppler-utils
   pybind11-dev python3-dev python3-pytest
 )
 

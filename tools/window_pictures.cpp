@@ -3,7 +3,8 @@
 // the 暦要項 window. Run it inside a display, e.g.
 // `xvfb-run -a -s "-screen 0 1280x800x24" build/tools/window_pictures OUTDIR`.
 // Writes OUTDIR/era-entry.png, OUTDIR/list-tooltip.png, OUTDIR/true-instants.png
-// and OUTDIR/almanac-window.png.
+// OUTDIR/almanac-window.png, OUTDIR/month-page.png (the month window of May
+// 2024).
 #include <QApplication>
 #include <QCheckBox>
 #include <QHelpEvent>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/almanac_window.h"
+#include "app/month/month_window.h"
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "engine/true_sky.h"
@@ -110,6 +112,17 @@ int main(int argc, char** argv) {
   open_almanac_window(newvbtn_020);
   settle(1000);
   ok &= save(Almanac_window().window->qtWidget()->grab(), out + "/almanac-window.png");
+  close_almanac_window(newvbtn_020);
+
+  // The month page of May 2024: Golden Week, the new moon on 旧4月1日.
+  set_text(newvifi_000, "2024");
+  set_text(newvifi_001, "5");
+  set_text(newvifi_003, "8");
+  press_enter(newvifi_000);
+  open_month_window(newvbtn_027);
+  settle(1000);
+  ok &= save(Month_window().window->qtWidget()->grab(), out + "/month-page.png");
+  close_month_window(newvbtn_027);
 
   True_Sky_Close();
   return ok ? 0 : 1;

@@ -34,6 +34,12 @@ std::vector<GridMonthView> grid_months(const tagYearGrid& g) {
   return months;
 }
 
+// A list's lines with the reckoning named in its header, as the window shows them.
+std::vector<std::string> reckoned(std::vector<std::string> lines, bool true_instants) {
+  Mark_list_reckoning(lines, true_instants);
+  return lines;
+}
+
 }  // namespace
 
 // ISO 8601 (text/iso_date.h), as every date the programs read.
@@ -48,8 +54,8 @@ AlmanacView almanac_view_of(const tagAlmanac& a) {
   view.day_number = Day_Number(static_cast<int>(a.year), static_cast<int>(a.month), static_cast<int>(a.day));
   view.header = utf8(kYearViewHeader);
   view.line = utf8(a.line.text);
-  view.terms = utf8_lines(a.events->term_lines);
-  view.phases = utf8_lines(a.events->phase_lines);
+  view.terms = utf8_lines(reckoned(a.events->term_lines, false));
+  view.phases = utf8_lines(reckoned(a.events->phase_lines, false));
   view.grid_title = utf8(Grid_Title_Text(a.year, a.month, a.day, a.options));
   view.grid_calendar = utf8(Grid_Calendar_Text(a.year, a.month, a.day, a.options));
   view.months = grid_months(*a.grid);
@@ -65,8 +71,8 @@ std::string use_true_instants(AlmanacView& view, const tagAlmanac& a) {
   if (!grid_year.error.empty()) return grid_year.error;
   const tagTrueEventTables listed = True_event_tables(year);
   const tagTrueEventTables marks = True_event_tables(grid_year);
-  view.terms = utf8_lines(Term_list_lines(listed.terms));
-  view.phases = utf8_lines(Phase_list_lines(listed.phases));
+  view.terms = utf8_lines(reckoned(Term_list_lines(listed.terms), true));
+  view.phases = utf8_lines(reckoned(Phase_list_lines(listed.phases), true));
   const tagYearGrid grid = Almanac_Grid_Marked_By(a, marks.phases, marks.terms);
   view.months = grid_months(grid);
   view.grid_lines = grid_terminal_lines(Grid_Layout(grid, a.year, a.month, a.day, a.options));

@@ -47,6 +47,8 @@ struct AlmanacView {
   std::vector<std::string> eclipse_lines;
   std::string eclipse_theory;
   bool eclipse_files_unreadable = false;
+  // JSON value of "place": where the rise and set times of "almanac" are for.
+  std::string place_json;
   // The reading of 2033-34 the line and grid follow: 7, 11 or 1.
   int leap_2033 = Leap_2033_Number(Leap2033::kSeventh);
   // The theory of those instants: "files" (the Swiss Ephemeris files) or

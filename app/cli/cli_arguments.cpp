@@ -7,6 +7,8 @@
 #include "app/cli/cli_messages.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/civil_date_text.h"
+#include "calendar/places.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -42,11 +44,16 @@ std::optional<CliDate> parse_cli_date(const std::string& typed) { return Read_Ci
 
 std::optional<CliPlace> parse_cli_place(const std::string& text) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) return std::nullopt;
+  if (comma == std::string::npos) {
+    const std::optional<std::string> cp932 = Utf8_To_Cp932_Exact(text);
+    const std::optional<tagPlace> place = cp932 ? Find_Place(*cp932) : std::nullopt;
+    if (!place) return std::nullopt;
+    return CliPlace{place->latitude, place->longitude, Cp932_To_Utf8(place->name)};
+  }
   const std::optional<double> latitude = read_decimal(text.substr(0, comma));
   const std::optional<double> longitude = read_decimal(text.substr(comma + 1));
   if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180) return std::nullopt;
-  return CliPlace{*latitude, *longitude};
+  return CliPlace{*latitude, *longitude, Cp932_To_Utf8(Place_Name(*latitude, *longitude))};
 }
 
 CliParse parse_cli_arguments(const std::vector<std::string>& args) {
@@ -80,6 +87,19 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
         return parse;
       }
       request.png_file = args[++i];
+    } else if (arg == "--pdf") {
+      if (!has_value(args, i)) {
+        parse.error = cli_missing_pdf_file_message();
+        return parse;
+      }
+      if (!request.pdf_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.pdf_file, args[i + 1]);
+        return parse;
+      }
+      request.pdf_file = args[++i];
+    } else if (arg == "--month" || arg == "--year") {
+      request.pdf_year = arg == "--year";
+      request.pdf_span_given = true;
     } else if (arg == "--ics") {
       if (!has_value(args, i)) {
         parse.error = cli_missing_ics_file_message();
@@ -128,6 +148,9 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
   }
   if (request.png_file == "-" && request.ics_file == "-") parse.error = cli_both_to_stdout_message();
   if (request.annotations && request.ics_file.empty()) parse.error = cli_annotations_without_ics_message();
+  if (request.pdf_file == "-" && (request.png_file == "-" || request.ics_file == "-"))
+    parse.error = cli_both_to_stdout_message();
+  if (request.pdf_span_given && request.pdf_file.empty()) parse.error = cli_span_without_pdf_message();
   return parse;
 }
 

@@ -16,6 +16,7 @@ using CliDate = tagCivilDate;
 struct CliPlace {
   double latitude = 0;   // degrees north, -90 to 90
   double longitude = 0;  // degrees east, -180 to 180
+  std::string name;      // UTF-8: the capital's name (那覇), or the degrees in words
 };
 
 struct CliRequest {
@@ -31,6 +32,9 @@ struct CliRequest {
   std::string png_file;   // empty: no picture
   std::string ics_file;   // empty: no iCalendar file; "-": standard output
   bool annotations = false;  // the iCalendar file has the 選日 too
+  std::string pdf_file;   // empty: no month pages; "-": standard output
+  bool pdf_year = false;  // --year: the twelve months of the year; --month (the default): one
+  bool pdf_span_given = false;  // --month or --year was given
   std::optional<CliPlace> place;  // none: the almanac's own observer
   tagCalendarOptions options;     // --leap-2033
   bool batch = false;  // dates from standard input, one per line (app/cli/batch.h)
@@ -47,7 +51,8 @@ struct CliParse {
 // Reads the arguments after the program's name.
 CliParse parse_cli_arguments(const std::vector<std::string>& args);
 
-// Reads "LAT,LON" in decimal degrees, each a finite number in its range.
+// Reads "LAT,LON" in decimal degrees, each a finite number in its range, or
+// the name of a prefectural capital or its prefecture (東京, 那覇, 沖縄県).
 std::optional<CliPlace> parse_cli_place(const std::string& text);
 
 // Reads "Y-M-D": a year of one to four digits with an optional sign, a month

@@ -52,8 +52,9 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
                 "              1900-02-29, 1582-10-05 to 1582-10-14) is refused.\n",
                 kYearRange.low, kYearRange.high, kMonthRange.low, kMonthRange.high, kDayRange.low,
                 kDayRange.high);
-  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--eclipses] [--at LAT,LON]\n"
+  return "Usage: sorafumi-cli [DATE] [--json] [--precise] [--true] [--eclipses] [--at LAT,LON|NAME]\n"
          "                    [--png FILE] [--ics FILE [--annotations]] [--leap-2033 7|11|1]\n"
+         "                    [--pdf FILE [--month | --year]]\n"
          "       sorafumi-cli --batch [--tsv] [--leap-2033 7|11|1] < FILE\n"
          "       sorafumi-cli --help | --version\n"
          "\n"
@@ -88,12 +89,17 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
          "              eclipse and magnitude, whether Japan sees them, and what the\n"
          "              place of --at sees (contacts, magnitude, altitude), in the text\n"
          "              and in --json (almanac.eclipses).\n"
-         "  --at LAT,LON  Rise and set times (in --json) for another place: latitude\n"
+         "  --at LAT,LON|NAME  Rise and set times (in --json) for another place: latitude\n"
          "              -90 to 90 (north positive), longitude -180 to 180 (east\n"
          "              positive), in decimal degrees, e.g. --at 35.68,139.77. Times\n"
-         "              stay in Japan Standard Time. Default: 34.8,135.\n"
+         "              stay in Japan Standard Time. Default: 34.8,135. NAME: one of the\n"
+         "              47 prefectural capitals or its prefecture, at its prefectural\n"
+         "              office: " + std::string(reinterpret_cast<const char*>(u8"--at 東京, --at 那覇, --at 沖縄県.")) + "\n"
          "  --png FILE  Also write the year grid as the window draws it to FILE, a PNG\n"
          "              image of 985 x 434 pixels. \"-\": to standard output instead.\n"
+         "  --pdf FILE  Also write the month page (月の暦) of DATE's civil month, or with\n"
+         "              --year the twelve pages of its year (--month: one, the default),\n"
+         "              to FILE as a PDF of A4 portrait pages. \"-\": to standard output.\n"
          "  --ics FILE  Also write the civil year's national holidays and seasonal days\n"
          "              (all-day events), its true solar terms and lunar phases and its\n"
          "              eclipses as the place of --at sees them (timed, in UTC) to FILE\n"
@@ -166,7 +172,7 @@ std::string cli_second_date_message(const std::string& first, const std::string&
 std::string cli_unknown_option_message(const std::string& option) {
   return "unknown option " + quoted(option) +
          ": the accepted options are --json, --precise, --true, --eclipses, --at LAT,LON, --png FILE, --ics FILE, "
-         "--annotations, --leap-2033 7|11|1, --batch, --tsv, --help and --version";
+         "--annotations, --pdf FILE, --month, --year, --leap-2033 7|11|1, --batch, --tsv, --help and --version";
 }
 
 std::string cli_missing_png_file_message() { return "--png needs a FILE to write the PNG image to (--png FILE)"; }
@@ -191,7 +197,8 @@ std::string cli_bad_leap_2033_message(const std::optional<std::string>& text) {
 
 std::string cli_bad_place_message(const std::optional<std::string>& text) {
   return "--at needs LAT,LON in decimal degrees, latitude -90 to 90 and longitude -180 to 180 (e.g. --at "
-         "35.68,139.77)" +
+         "35.68,139.77), or a prefectural capital or its prefecture (e.g. " +
+         std::string(reinterpret_cast<const char*>(u8"--at 東京, --at 那覇")) + ")" +
          (text ? ", not " + quoted(*text) : std::string());
 }
 
@@ -284,4 +291,18 @@ std::string cli_png_word_count_message(std::size_t words) {
 
 std::string cli_png_not_a_number_message(const char* component, const std::string& text) {
   return std::string(component) + " " + quoted(text) + " is not a whole number (see --help)";
+}
+
+std::string cli_missing_pdf_file_message() {
+  return "--pdf needs a FILE to write the month pages to (--pdf FILE --month DATE or --pdf FILE --year DATE)";
+}
+
+std::string cli_span_without_pdf_message() {
+  return "--month and --year choose the pages of --pdf FILE: give --pdf FILE too";
+}
+
+std::string cli_pdf_draw_message(const std::string& reason) { return "cannot draw the month pages: " + reason; }
+
+std::string cli_pdf_write_message(const std::string& file, const std::string& cause) {
+  return "cannot write the month pages to " + quoted(file) + ": " + cause;
 }

@@ -64,3 +64,9 @@ std::string cli_png_unknown_option_message(const std::string& option);
 std::string cli_png_word_count_message(std::size_t words);
 // `component` ("year", "month" or "day") given a text that is no whole number.
 std::string cli_png_not_a_number_message(const char* component, const std::string& text);
+// --pdf without a FILE, and --month or --year without --pdf.
+std::string cli_missing_pdf_file_message();
+std::string cli_span_without_pdf_message();
+// The month pages could not be drawn (the PDF program's one-line reason), or not written.
+std::string cli_pdf_draw_message(const std::string& reason);
+std::string cli_pdf_write_message(const std::string& file, const std::string& cause);

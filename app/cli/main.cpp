@@ -153,6 +153,16 @@ int main(int argc, char** argv) {
         return fail(kNotWritten, cli_png_write_message(request.png_file, e));
     }
   }
+  std::string pdf;
+  if (!request.pdf_file.empty()) {
+    GridPicture pages = draw_month_pdf(date, request.pdf_year, request.options);
+    if (!pages.error.empty()) return fail(kNotWritten, cli_pdf_draw_message(pages.error));
+    pdf = std::move(pages.png);
+    if (request.pdf_file != "-") {
+      if (const std::string e = replace_file(request.pdf_file, pdf); !e.empty())
+        return fail(kNotWritten, cli_pdf_write_message(request.pdf_file, e));
+    }
+  }
   if (!request.ics_file.empty() && request.ics_file != "-") {
     if (const std::string e = replace_file(request.ics_file, ics); !e.empty())
       return fail(kNotWritten, cli_ics_write_message(request.ics_file, e));
@@ -165,5 +175,6 @@ int main(int argc, char** argv) {
   // A file asked for as "-" is the output, instead of the almanac.
   if (request.png_file == "-") return print(png);
   if (request.ics_file == "-") return print(ics);
+  if (request.pdf_file == "-") return print(pdf);
   return print(request.json ? almanac_json(view) : almanac_text(view));
 }

@@ -23,13 +23,13 @@ std::string program_folder() {
   return exe.substr(0, exe.rfind('/') + 1);
 }
 
-// The picture program: beside sorafumi-cli in the build tree, in
+// A helper program: beside sorafumi-cli in the build tree, in
 // ../libexec/sorafumi/ of an installation.
-std::string png_program() {
+std::string helper_program(const std::string& name) {
   const std::string folder = program_folder();
-  const std::string beside = folder + "sorafumi-cli-png";
+  const std::string beside = folder + name;
   if (access(beside.c_str(), X_OK) == 0) return beside;
-  return folder + "../libexec/sorafumi/sorafumi-cli-png";
+  return folder + "../libexec/sorafumi/" + name;
 }
 
 // The last line with something on it.
@@ -66,13 +66,13 @@ void read_both(int out_fd, int err_fd, std::string& out, std::string& err) {
   }
 }
 
-}  // namespace
-
-GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options, bool true_instants) {
-  const std::string program = png_program();
-  std::vector<std::string> args{program, std::to_string(date.year), std::to_string(date.month),
-                                std::to_string(date.day), std::to_string(Leap_2033_Number(options.leap_2033))};
-  if (true_instants) args.push_back("--true");
+// Runs the helper `name` with `words` and collects what it writes to its
+// standard output; its standard error is kept from the terminal and only its
+// last line becomes the error.
+GridPicture run_helper(const std::string& name, const std::vector<std::string>& words) {
+  const std::string program = helper_program(name);
+  std::vector<std::string> args{program};
+  args.insert(args.end(), words.begin(), words.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -111,9 +111,23 @@ GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options
   picture.png.clear();
   picture.error = last_line(said);
   if (picture.error.empty()) {
-    picture.error = WIFSIGNALED(status) ? "sorafumi-cli-png ended by signal " + std::to_string(WTERMSIG(status)) +
-                                              " (" + strsignal(WTERMSIG(status)) + ")"
-                                        : "sorafumi-cli-png failed without a reason";
+    picture.error = WIFSIGNALED(status) ? name + " ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                                              strsignal(WTERMSIG(status)) + ")"
+                                        : name + " failed without a reason";
   }
   return picture;
+}
+
+}  // namespace
+
+GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options, bool true_instants) {
+  std::vector<std::string> words{std::to_string(date.year), std::to_string(date.month), std::to_string(date.day),
+                                 std::to_string(Leap_2033_Number(options.leap_2033))};
+  if (true_instants) words.push_back("--true");
+  return run_helper("sorafumi-cli-png", words);
+}
+
+GridPicture draw_month_pdf(const CliDate& date, bool whole_year, const tagCalendarOptions& options) {
+  return run_helper("sorafumi-cli-pdf", {whole_year ? "year" : "month", std::to_string(date.year),
+                                         std::to_string(date.month), std::to_string(Leap_2033_Number(options.leap_2033))});
 }

@@ -1,4 +1,5 @@
-// The PNG of the year grid, drawn by sorafumi-cli-png beside this program.
+// The PNG of the year grid and the PDF of the month pages, drawn by the
+// helper programs sorafumi-cli-png and sorafumi-cli-pdf beside this program.
 #pragma once
 
 #include <string>
@@ -16,3 +17,7 @@ struct GridPicture {
 // from the terminal; only its last line becomes the error. The grid's marks
 // are at the true instants when `true_instants`.
 GridPicture draw_grid_png(const CliDate& date, const tagCalendarOptions& options = {}, bool true_instants = false);
+
+// The PDF of the civil month of `date`, or of the twelve months of its year
+// when `whole_year`, from sorafumi-cli-pdf; its bytes are in `png`.
+GridPicture draw_month_pdf(const CliDate& date, bool whole_year, const tagCalendarOptions& options = {});

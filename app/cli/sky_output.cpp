@@ -11,6 +11,7 @@
 #include "calendar/eclipse_text.h"
 #include "calendar/icalendar.h"
 #include "engine/eclipses.h"
+#include "calendar/places.h"
 #include "engine/position.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
@@ -18,6 +19,7 @@
 #include "events/precise_format.h"
 #include "events/true_events.h"
 #include "text/cp932.h"
+#include "text/json_text.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ std::string place_heading(const CliPlace& place) {
 
 }  // namespace
 
-CliPlace almanac_observer() { return {kObserverLatitude, kObserverLongitude}; }
+CliPlace almanac_observer() { return {kObserverLatitude, kObserverLongitude, {}}; }
 
 std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, bool lines) {
   const tagYearEvents& events = *almanac.events;
@@ -81,6 +83,10 @@ std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const
                                place.latitude, place.longitude);
   if (!day) return cli_ephemeris_message("the Moon's age and the rise and set times", Almanac_Day_Error());
   view.almanac_json = Almanac_Json(*holidays, *zassetsu, *day, "  ", view.eclipses_json);  // already UTF-8
+  char degrees[96];
+  std::snprintf(degrees, sizeof degrees, "\"latitude\": %.4f, \"longitude\": %.4f", place.latitude, place.longitude);
+  const std::string name = place.name.empty() ? Cp932_To_Utf8(Place_Name(place.latitude, place.longitude)) : place.name;
+  view.place_json = "{\"name\": " + json_string(name) + ", " + degrees + "}";
   return {};
 }
 

@@ -22,12 +22,29 @@ constexpr const char* kScrollBarStyle =
     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
 
+// A list that shows whole lines only: the bottom of the view that would show
+// part of a line is left empty, so the last line in view is never cut.
+class WholeLinesList : public QListWidget {
+ public:
+  int line_height = 14;
+
+ protected:
+  void updateGeometries() override {
+    QListWidget::updateGeometries();
+    const QScrollBar* bar = horizontalScrollBar();
+    const int bar_height = bar->isVisible() ? bar->height() : 0;
+    const int room = height() - 2 * frameWidth() - bar_height;
+    const int spare = line_height > 0 && room > line_height ? room % line_height : 0;
+    if (viewportMargins().bottom() != spare) setViewportMargins(0, 0, 0, spare);
+  }
+};
+
 QListWidget* list_widget(const WSCbase* w) { return static_cast<QListWidget*>(w->qtWidget()); }
 
 }  // namespace
 
 WSClist::WSClist(WSCbase* parent, const char* name) : WSCbase(parent, name) {
-  auto* list = new QListWidget;
+  auto* list = new WholeLinesList;
   list->setObjectName(QString::fromStdString(this->name()));
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -99,6 +116,7 @@ bool WSClist::applyProperty(const std::string& name, const WSCvariant& value) {
   auto* list = list_widget(this);
   if (name == WSNitemHeight()) {
     item_height_ = std::max(1, static_cast<int>(value));
+    static_cast<WholeLinesList*>(list)->line_height = item_height_;
     for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize(list->item(i)->sizeHint().width(), item_height_));
   } else if (name == WSNworkHeight()) {
     work_height_ = std::max(0, static_cast<int>(value));

@@ -1,5 +1,5 @@
 // A list of one-line items without a header bar. Items are WSNitemHeight
-// pixels high. Emptying and refilling keeps the scroll position (clamped to
+// pixels high, and the list shows whole items only. Emptying and refilling keeps the scroll position (clamped to
 // the new length), so a list refreshed every second stays where the reader
 // scrolled it, and a line the reader highlighted is highlighted again once
 // the refill reaches its row. Without WSNheight the list is as high as its WSNworkHeight

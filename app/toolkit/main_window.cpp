@@ -36,7 +36,8 @@ tagScreenRect toolkit_place_beside(const tagScreenRect& main, int width, int hei
     y = main.y + kept;
   }
   y = std::clamp(y, screen.y, std::max(screen.y, screen_bottom - height));
-  return {x, y, width, height};
+  // A screen smaller than the window: the window shrinks to it and scrolls.
+  return {x, y, std::min(width, screen.width), std::min(height, screen_bottom - y)};
 }
 
 void WSCmainWindow::placeBeside(const WSCmainWindow& other) {
@@ -46,8 +47,11 @@ void WSCmainWindow::placeBeside(const WSCmainWindow& other) {
   if (screen == nullptr) return;
   const QRect free = screen->availableGeometry();
   const QRect main = beside->frameGeometry();
-  // The frame the window manager adds around this window, once it has one.
-  const QSize frame = self->frameGeometry().size() - self->size();
+  // The frame the window manager adds around this window; before it is
+  // first shown it has none yet, and the main window's frame tells what it
+  // will be, so that the title bar and the bottom edge are counted too.
+  QSize frame = self->frameGeometry().size() - self->size();
+  if (frame.isEmpty()) frame = beside->frameGeometry().size() - beside->size();
   // Below the title bar and the lists along the top of the main window.
   const int kept = (main.height() - beside->height()) + 130;
   const tagScreenRect at = toolkit_place_beside({main.x(), main.y(), main.width(), main.height()},

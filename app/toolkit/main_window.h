@@ -13,7 +13,9 @@ struct tagScreenRect {
 // whose frame is `main`, on a screen whose free area is `screen`: to its
 // right, else to its left, else at the screen's right edge and `kept` pixels
 // below main's top, so that what lies there stays in view; moved up only as
-// far as the screen's bottom asks. Returns the top-left corner.
+// far as the screen's bottom asks. Returns the top-left corner, and the size
+// that lies on the screen: smaller than asked only on a screen smaller than
+// the window.
 tagScreenRect toolkit_place_beside(const tagScreenRect& main, int width, int height, const tagScreenRect& screen,
                                    int kept);
 

@@ -30,9 +30,13 @@ void scroll_to_selected_date(WSClist* list, const std::vector<tagEvent>& events)
   list->setTopItem(next >= 2 ? static_cast<long>(next) - 1 : 0);
 }
 
-// The list's lines, scrolled to the events around the selected date.
-void show(WSClist* list, const std::vector<std::string>& lines, const std::vector<tagEvent>& events) {
-  fill(list, lines);
+// The list's lines, scrolled to the events around the selected date; the
+// header says which reckoning the times are of.
+void show(WSClist* list, const std::vector<std::string>& lines, const std::vector<tagEvent>& events,
+          bool true_instants) {
+  std::vector<std::string> shown = lines;
+  Mark_list_reckoning(shown, true_instants);
+  fill(list, shown);
   scroll_to_selected_date(list, events);
 }
 
@@ -47,9 +51,10 @@ void Sun_year_Cal(WSCbase*) {
   Show_Term_Table(events->terms, events->term_scan);
   if (True_Instants_Shown()) {
     const tagShownEventTables shown = Shown_Event_Tables(year_g);
-    show(newlist_001, shown.true_instants ? Term_list_lines(shown.terms) : events->term_lines, shown.terms);
+    show(newlist_001, shown.true_instants ? Term_list_lines(shown.terms) : events->term_lines, shown.terms,
+         shown.true_instants);
   } else {
-    show(newlist_001, events->term_lines, events->terms);
+    show(newlist_001, events->term_lines, events->terms, false);
   }
   shown_views.terms = Shown_Selected_Date(newlist_001);
 }
@@ -59,9 +64,10 @@ void Moon_year_Cal(WSCbase*) {
   Show_Phase_Table(events->phases, events->phase_scan);
   if (True_Instants_Shown()) {
     const tagShownEventTables shown = Shown_Event_Tables(year_g);
-    show(newlist_002, shown.true_instants ? Phase_list_lines(shown.phases) : events->phase_lines, shown.phases);
+    show(newlist_002, shown.true_instants ? Phase_list_lines(shown.phases) : events->phase_lines, shown.phases,
+         shown.true_instants);
   } else {
-    show(newlist_002, events->phase_lines, events->phases);
+    show(newlist_002, events->phase_lines, events->phases, false);
   }
   shown_views.phases = Shown_Selected_Date(newlist_002);
 }

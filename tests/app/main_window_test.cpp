@@ -48,6 +48,7 @@ const WidgetCase kWidgets[] = {
     {reinterpret_cast<WSCbase* const*>(&newvbtn_023), typeid(WSCvbtn), "QPushButton", "newvbtn_023", 245, 572, 44, 28, u8"翌月"},
     {reinterpret_cast<WSCbase* const*>(&newvbtn_024), typeid(WSCvbtn), "QPushButton", "newvbtn_024", 292, 572, 44, 28, u8"翌年"},
     {reinterpret_cast<WSCbase* const*>(&newvtog_026), typeid(WSCvtoggle), "QCheckBox", "newvtog_026", 712, 572, 92, 28, u8"真の時刻"},
+    {reinterpret_cast<WSCbase* const*>(&newvbtn_027), typeid(WSCvbtn), "QPushButton", "newvbtn_027", 812, 572, 48, 28, u8"月の暦"},
     {reinterpret_cast<WSCbase* const*>(&newvlab_025), typeid(WSCvlabel), "QLabel", "newvlab_025", 10, 606, 420, 24, nullptr},
     {reinterpret_cast<WSCbase* const*>(&newvlab_014), typeid(WSCvlabel), "QLabel", "newvlab_014", 440, 606, 545, 24, nullptr},
 };

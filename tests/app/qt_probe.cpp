@@ -90,6 +90,12 @@ int probe_item_height(const WSClist* list, int row) {
   return l->visualItemRect(l->item(row)).height();
 }
 
+int probe_viewport_height(const WSClist* list) {
+  QListWidget* l = list_of(list);
+  l->doItemsLayout();
+  return l->viewport()->height();
+}
+
 std::vector<int> probe_timer_intervals() {
   std::vector<int> intervals;
   for (const QTimer* t : QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))

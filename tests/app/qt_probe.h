@@ -36,6 +36,7 @@ int probe_scroll_value(const WSClist* list);
 int probe_scroll_maximum(const WSClist* list);
 void probe_scroll_to(WSClist* list, int value);
 int probe_item_height(const WSClist* list, int row);
+int probe_viewport_height(const WSClist* list);  // the part of the list that shows lines
 
 inline std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 

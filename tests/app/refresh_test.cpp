@@ -41,8 +41,11 @@ class RefreshTest : public ::testing::Test {
     EXPECT_EQ(year_g, year);
     EXPECT_EQ(month_g, month);
     EXPECT_EQ(day_g, day);
-    EXPECT_EQ(items(newlist_001), Term_list_lines(year));
-    EXPECT_EQ(items(newlist_002), Phase_list_lines(year));
+    std::vector<std::string> terms = Term_list_lines(year), phases = Phase_list_lines(year);
+    Mark_list_reckoning(terms, false);
+    Mark_list_reckoning(phases, false);
+    EXPECT_EQ(items(newlist_001), terms);
+    EXPECT_EQ(items(newlist_002), phases);
     EXPECT_EQ(items(newlist_000), expected_line(year, month, day));
   }
 

@@ -91,11 +91,11 @@ TEST_F(SelectionTest, NoStepPastTheAcceptedDays) {
   probe_press_key(newvifi_003, "Shift+PgUp");
   expect_date(-666, 3, 1);
   EXPECT_EQ(message(), utf8(u8"-666年3月1日の前年は範囲外です（-666年1月1日から2100年12月31日まで）"));
-  // A refused field stops the step before it starts.
+  // A refused field is put back: the step goes from the date shown.
   type_date(u8"2023", u8"13", u8"1");
   probe_press_key(newvifi_003, "Ctrl+PgDown");
-  expect_date(-666, 3, 1);
-  EXPECT_EQ(message(), utf8(u8"13月は範囲外です（1月から12月まで）"));
+  expect_date(-666, 4, 1);
+  EXPECT_EQ(message(), utf8(u8"入力を取り消し、表示していた日付から移動しました"));
 }
 
 // A click on a day of the grid selects that day; a click on a title, a

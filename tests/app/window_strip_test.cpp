@@ -247,7 +247,7 @@ TEST_F(WindowStripTest, TheWindowHasAFixedSize) {
   };
   const std::vector<WSCbase*> strip = {newvbtn_021, newvbtn_022, newvbtn_015, newvbtn_016, newvbtn_017,
                                        newvbtn_023, newvbtn_024, newvifi_018, newvbtn_019, newvbtn_020,
-                                       newvtog_026, newvlab_025, newvlab_014};
+                                       newvtog_026, newvbtn_027, newvlab_025, newvlab_014};
   for (std::size_t i = 0; i < strip.size(); ++i) {
     const ProbeRect r = probe_geometry(strip[i]);
     EXPECT_GE(r.y, 130 + 434) << strip[i]->name();
@@ -319,9 +319,9 @@ TEST_F(WindowStripTest, TheLeapMonthOf2033IsChosenInTheStrip) {
     const char* month;
   };
   const Step steps[] = {
-      {u8"2033閏11月", "11", "閏", "11"},
-      {u8"2034閏1月", "1", "　", "12"},
-      {u8"2033閏7月", "7", "　", "11"},
+      {u8"閏月 2033年11月", "11", "閏", "11"},
+      {u8"閏月 2034年1月", "1", "　", "12"},
+      {u8"閏月 2033年7月", "7", "　", "11"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.setting);
