@@ -151,8 +151,10 @@ TEST_P(CliMatchesWindow, JsonIsWhatTheWindowShows) {
   AlmanacView json;
   std::string error;
   ASSERT_TRUE(read_almanac_json(run.out, json, error)) << error << "\n" << run.out;
+  // ISO 8601: four year digits at least, a sign only before a negative year.
   char date[32];
-  std::snprintf(date, sizeof date, "%d-%02d-%02d", c.date.year, c.date.month, c.date.day);
+  std::snprintf(date, sizeof date, "%s%04d-%02d-%02d", c.date.year < 0 ? "-" : "", std::abs(c.date.year), c.date.month,
+                c.date.day);
   EXPECT_EQ(json.date, date);
   EXPECT_EQ(json.line, toolkit_cp932_to_utf8(newlist_000->itemText(0)));
   // The lists without their headers.
