@@ -67,8 +67,15 @@ def test_a_python_date_is_the_same_day(cli, date, almanac_text):
 def test_day_answers_are_plain_values():
     answer = sorafumi.day("2023-04-19")
     assert type(answer) is dict and type(answer["day"]) is dict
-    assert {type(v) for v in answer["day"].values()} <= {int, str, bool, type(None)}
-    assert answer["day"]["leap"] is True
+    day = answer["day"]
+    plain = {int, str, bool, type(None)}
+    # The 暦注's small objects and list hold plain values too.
+    nested = [day.pop("sekki_month"), day.pop("kyusei")]
+    assert all(type(d) is dict and {type(v) for v in d.values()} <= plain for d in nested)
+    senjitsu = day.pop("senjitsu")
+    assert type(senjitsu) is list and all(type(name) is str for name in senjitsu)
+    assert {type(v) for v in day.values()} <= plain
+    assert day["leap"] is True
 
 
 @pytest.mark.parametrize("text", [
