@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-// The prefectural offices (東京 is the 都庁 in 新宿), in decimal degrees, JGD2000. Checked against the
+// The prefectural offices (東京 is the 都庁 in 新宿), in decimal degrees (世界測地系). Checked against the
 // list 「都道府県庁所在地 緯度経度データ」 (benricho.org/chimei/latlng_data.html), which gives the offices'
 // positions from 国土地理院's former table 「都道府県庁の緯度経度」: every value here is within 0.001°.
 const tagPlace Prefectural_Capitals[kPrefecturalCapitals] = {
