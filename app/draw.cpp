@@ -5,12 +5,15 @@
 
 void draw(WSCbase* w) {
   // The first run starts the timer and selects today, which the window then
-  // follows. Later runs show the selected date; the fields are left alone.
+  // follows: the first show takes up the date. Later runs draw what the views
+  // hold; the fields are left alone.
   static bool started = false;
   if (!started) {
     started = true;
     WSGIappTimer()->addTimerProc(timerHandler, 20, w);
     Set_Selected_Date(Today_In_Japan(), true);
+    Take_Up_Selected_Date(w);
+    return;
   }
   draw_refresh(w);
 }

@@ -13,10 +13,13 @@
 
 namespace {
 
+long take_ups = 0;
+
 // Solar terms, lunar phases (with their true instants, which an open 暦要項
 // window follows), then the year view, which blanks the drawing area and
 // fills the grid: the same order in both procedures.
 void refresh_views(WSCbase* w) {
+  ++take_ups;
   Sun_year_Cal(w);
   Moon_year_Cal(w);
   Show_event_list_tips();
@@ -28,20 +31,30 @@ void refresh_views(WSCbase* w) {
 
 }  // namespace
 
-void draw_refresh(WSCbase* w) {
-  // The timer runs draw every second; when every view already shows the
-  // selected date, the drawing area keeps its picture and nothing is redone.
-  if (Views_Show_Selected_Date()) return;
+long Almanac_Take_Ups() { return take_ups; }
+
+void Take_Up_Selected_Date(WSCbase* w) {
   refresh_views(w);
   // After the year view, which has just blanked the area and filled the grid.
   Disp_Calendar(w);
+}
+
+void draw_refresh(WSCbase* w) {
+  // The timer asks for a paint every second; an unchanged date leaves the
+  // picture as it is.
+  if (Views_Show_Selected_Date()) return;
+  // Only the drawing is redone, from the tables the date's take-up filled.
+  if (shown_views.grid_filled == Shown_Selected_Date(newvdra_001)) {
+    Clear_Calendar_Area();
+    Disp_Calendar(w);
+  }
 }
 
 void wareki_refresh(WSCbase* w) {
   refresh_views(w);
   w->refresh();
   // The year view has blanked the area and filled the grid: draw it now
-  // rather than leave the area blank until the timer's next tick.
+  // rather than leave the area blank until the next paint.
   Disp_Calendar(w);
   newvdra_001->refresh();
 }

@@ -119,8 +119,10 @@ std::string Date_Refusal_Message(const tagDateConversion& c) {
       return name_of(w) + " has years 1 to " + number(c.limit) + ", not " + number(w.year);
     case DateRefusal::kNoSuchLeapMonth:
       if (const int reading = leap_2033_reading_asked(w))
-        return year_text(w) + " has no leap month " + number(w.month) + " in the reading of 2033 chosen: --leap-2033 " +
-               number(reading) + " reads it so (in the window, the button 閏月 at the right end of the strip)";
+        return year_text(w) + " has no leap month " + number(w.month) + " in the reading of 2033 chosen (" +
+               (c.limit == 0 ? std::string("it has none") : "its leap month is 閏" + number(c.limit) + "月") +
+               "): --leap-2033 " + number(reading) +
+               " reads it so (in the window, the button 閏月 at the right end of the strip)";
       if (c.limit == 0) return year_text(w) + " has no leap month";
       return year_text(w) + " has no leap month " + number(w.month) + ": its leap month is 閏" +
              number(c.limit) + "月";

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-// The prefectural offices, in decimal degrees (国土地理院「都道府県庁の位置」).
+// The prefectural offices (東京 is the 都庁 in 新宿), in decimal degrees (世界測地系). Checked against the
+// list 「都道府県庁所在地 緯度経度データ」 (benricho.org/chimei/latlng_data.html), which gives the offices'
+// positions from 国土地理院's former table 「都道府県庁の緯度経度」: every value here is within 0.001°.
 const tagPlace Prefectural_Capitals[kPrefecturalCapitals] = {
     {"北海道", "札幌", 43.0642, 141.3469},   {"青森県", "青森", 40.8244, 140.7400},
     {"岩手県", "盛岡", 39.7036, 141.1527},   {"宮城県", "仙台", 38.2689, 140.8721},

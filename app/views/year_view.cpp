@@ -3,6 +3,7 @@
 #include "app/adapters/grid_records.h"
 #include "app/adapters/line_records.h"
 #include "app/adapters/scan_records.h"
+#include "app/grid_drawing.h"
 #include "app/selected_date.h"
 #include "app/views/calendar_choice.h"
 #include "app/views/shown_event_tables.h"
@@ -11,22 +12,9 @@
 #include "app/widgets.h"
 #include "calendar/almanac.h"
 
-namespace {
-
-// Paints the whole drawing area in the grid's background before anything is
-// drawn on it, then leaves the colour black for what follows.
-void clear_drawing_area() {
-  if (newvdra_001 == nullptr) return;  // no main window built: nothing to clear
-  newvdra_001->setForeColor("#ffffc8");
-  newvdra_001->drawFillRect(0, 0, 1000, 600);
-  newvdra_001->setForeColor("#000000");
-}
-
-}  // namespace
-
 void Disp_Wareki(WSCbase*) {
   History_max = kKyuurekiCount;
-  clear_drawing_area();
+  Clear_Calendar_Area();
   shown_views.grid_drawn = {};
 
   const tagAlmanac almanac = Almanac_For_Date(year_g, month_g, day_g, Window_Calendar_Options());

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/grid_drawing.h"
 #include "app/grid_layout.h"
+#include "app/refresh.h"
 #include "app/views/shown_views.h"
 #include "app/views/year_view.h"
 #include "calendar/era_labels.h"
@@ -107,8 +109,8 @@ TEST_F(RefreshTest, BothProceduresRunTheListsThenTheYearView) {
   // The grid is lunar 2023's, and its title says so.
   EXPECT_TRUE(shows_title(kLunar2023));
 
-  // The button drew the grid too, so a draw of the same date would redo
-  // nothing: forget what the views show, as before the first draw.
+  // A paint only reads: even with the record of the views forgotten, it
+  // recomputes nothing and the button's tables and grid stay.
   shown_views = {};
   redraw_area();
   EXPECT_EQ(Tsuki[0].year, 2023);
@@ -137,6 +139,35 @@ TEST_F(RefreshTest, DrawOfAnUnchangedDateKeepsTheWindowAndRedrawsWhatChanged) {
   expect_views_of(2023, 4, 20);
   EXPECT_STREQ(m_tsuki1, "3");
   EXPECT_STREQ(m_hi1, "1");
+}
+
+// Painting only reads: the timer's ticks and the paints of an unchanged date
+// compute nothing; a paint after the area lost its picture (blanked, or a new
+// scale factor) draws the grid again from its tables; a change of date computes once.
+TEST_F(RefreshTest, APaintOfAnUnchangedDateComputesNothing) {
+  commit_date(u8"2023", u8"4", u8"19");
+  const long take_ups = Almanac_Take_Ups();
+  redraw_area();
+  timerHandler(20, newvdra_001);
+  probe_process_events();
+  newvdra_001->refresh();
+  EXPECT_EQ(Almanac_Take_Ups(), take_ups);
+  expect_views_of(2023, 4, 19);
+
+  Clear_Calendar_Area();
+  shown_views.grid_image = -1;  // as after a new scale factor
+  ASSERT_TRUE(area_is_blank());
+  redraw_area();
+  EXPECT_EQ(Almanac_Take_Ups(), take_ups);
+  EXPECT_TRUE(shows_title(kLunar2023));
+  EXPECT_TRUE(shows_text(10 + 36, 33, 72, "#007a00", "庚辰 1 22●"));
+  EXPECT_TRUE(Views_Show_Selected_Date());
+
+  commit_date(u8"2023", u8"4", u8"20");
+  EXPECT_EQ(Almanac_Take_Ups(), take_ups + 1);
+  redraw_area();
+  EXPECT_EQ(Almanac_Take_Ups(), take_ups + 1);
+  expect_views_of(2023, 4, 20);
 }
 
 // The days the reform dropped are read as Julian dates: each shows, in the

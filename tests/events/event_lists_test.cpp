@@ -29,6 +29,12 @@ class EventListsTest : public testing::Test {
     Moon_year_Cal(nullptr);
   }
 
+  // The lines with the header naming the traditional reckoning, as the window shows them.
+  static std::vector<std::string> marked(std::vector<std::string> lines) {
+    Mark_list_reckoning(lines, false);
+    return lines;
+  }
+
   static std::vector<std::string> items(const WSClist& list) {
     std::vector<std::string> out;
     for (long i = 0; i < list.itemCount(); ++i) out.push_back(list.itemText(i));
@@ -44,14 +50,15 @@ TEST_F(EventListsTest, ShowTheLinesOfTheSelectedYear) {
   show(2000);
   const std::vector<std::string> term_items = items(terms);
   ASSERT_EQ(term_items.size(), 30u);
-  EXPECT_EQ(term_items[0], "二十四節気");
+  // The header names the reckoning the times are of.
+  EXPECT_EQ(term_items[0], "二十四節気（従来の時刻）");
   EXPECT_EQ(term_items[1], " 小寒 2000/ 1/ 6 09:51:51");
   EXPECT_EQ(term_items[29], " 啓蟄 2001/ 3/ 5 21:21:43");
-  EXPECT_EQ(term_items, Term_list_lines(2000));
+  EXPECT_EQ(term_items, marked(Term_list_lines(2000)));
 
   const std::vector<std::string> phase_items = items(phases);
   ASSERT_EQ(phase_items.size(), 59u);
-  EXPECT_EQ(phase_items[0], "月のこよみ");
+  EXPECT_EQ(phase_items[0], "月のこよみ（従来の時刻）");
   EXPECT_EQ(phase_items[1], " 新月 2000/ 1/ 7 03:09:55");
   EXPECT_EQ(phase_items[58], " 上弦 2001/ 3/ 3 10:58:35");
 }
@@ -60,8 +67,8 @@ TEST_F(EventListsTest, EachRefreshReplacesTheWholeList) {
   terms.addItem("left over", -1);
   show(2001);
   show(-666);
-  EXPECT_EQ(items(terms), Term_list_lines(-666));
-  EXPECT_EQ(items(phases), Phase_list_lines(-666));
+  EXPECT_EQ(items(terms), marked(Term_list_lines(-666)));
+  EXPECT_EQ(items(phases), marked(Phase_list_lines(-666)));
   EXPECT_EQ(items(phases)[1].substr(6, 4), "-666");
 }
 
