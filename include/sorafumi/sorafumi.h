@@ -10,6 +10,7 @@
 
 #include "sorafumi/almanac_texts.h"
 #include "sorafumi/dates.h"
+#include "sorafumi/lines.h"
 #include "sorafumi/day.h"
 #include "sorafumi/result.h"
 #include "sorafumi/sky.h"
