@@ -172,7 +172,7 @@ void append_tsv_header(std::string& out) {
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 
-extern "C" void note_stop_signal(int signal) { g_stop_signal = signal; }
+void note_stop_signal(int signal) { g_stop_signal = signal; }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -187,7 +187,11 @@ class StopSignals {
     struct sigaction action {};
     action.sa_handler = note_stop_signal;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &action, &old_[i]);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+      sigaction(kStopSignals[i], &action, &old_[i]);
+      // A signal the caller set to be ignored (nohup, a background job) stays ignored.
+      if (old_[i].sa_handler == SIG_IGN) sigaction(kStopSignals[i], &old_[i], nullptr);
+    }
   }
   ~StopSignals() {
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &old_[i], nullptr);
