@@ -59,8 +59,11 @@ def test_closed_standard_input_is_status_1_with_its_cause(cli):
 
 
 def test_unreadable_standard_input_is_status_1_with_its_cause(cli, tmp_path):
-    with open(tmp_path, "rb") as directory:  # a directory opens but cannot be read
+    directory = os.open(tmp_path, os.O_RDONLY)  # a directory opens but cannot be read
+    try:
         done = subprocess.run([cli, "--batch"], stdin=directory, capture_output=True, timeout=60)
+    finally:
+        os.close(directory)
     assert done.returncode == 1
     assert done.stderr == b"sorafumi-cli: cannot read standard input: Is a directory\n"
 
