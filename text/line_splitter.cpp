@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "text/cp932.h"
@@ -150,10 +151,13 @@ bool Line_Splitter::next(Split_Line& line) {
         continue;
       }
     }
-    std::size_t end = pos_;
     const char* p = data_.data();
     const std::size_t size = data_.size();
-    while (end < size && p[end] != '\n' && p[end] != '\r') ++end;
+    // The next LF, then a CR before it (memchr scans fast; CR is rare).
+    const void* lf = std::memchr(p + pos_, '\n', size - pos_);
+    std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : size;
+    if (const void* cr = std::memchr(p + pos_, '\r', end - pos_))
+      end = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
     if (end == size) {
       add_partial(data_.substr(pos_));
       pos_ = size;

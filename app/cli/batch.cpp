@@ -82,8 +82,8 @@ struct LineAnswer {
 // shape (empty, too long) is refused by the line driver's own words.
 LineAnswer answer_line(const sorafumi::Line& line, std::time_t now, const tagCalendarOptions& options) {
   LineAnswer answer;
-  if (std::string refusal = sorafumi::line_refusal(line); !refusal.empty()) {
-    answer.error = std::move(refusal);
+  if (line.too_long || line.text.empty()) {
+    answer.error = sorafumi::line_refusal(line);
     return answer;
   }
   CliRequest request;
