@@ -329,7 +329,8 @@ class Batch {
     } else if (column_ >= fields.size()) {
       a.error = "the row has no column " + std::to_string(column_ + 1);
     } else if (too_long) {
-      a.error = "row too long: a row is read from at most " + std::to_string(kMaxCsvRecordBytes) + " bytes";
+      a.error = "row too long: a row is read from at most " + std::to_string(kMaxCsvRecordBytes) +
+                " bytes, each of its lines from at most " + std::to_string(sorafumi::kMaxLineBytes);
     } else {
       const sorafumi::Line cell = sorafumi::line_of(fields[column_]);
       a = answer_line(cell, now_, options_);
