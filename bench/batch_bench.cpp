@@ -37,14 +37,16 @@ int iso_dates_file() {
 }
 
 void run(benchmark::State& state, bool tsv) {
+  BatchFormat format;
+  format.tsv = tsv;
   const int in = iso_dates_file();
   const int out = open("/dev/null", O_WRONLY);
   // The years' holidays are computed once per process; that is not the line's cost.
   lseek(in, 0, SEEK_SET);
-  run_batch(in, out, tsv, std::time(nullptr));
+  run_batch(in, out, format, std::time(nullptr));
   for (auto _ : state) {
     lseek(in, 0, SEEK_SET);
-    if (run_batch(in, out, tsv, std::time(nullptr)) != kBatchAllConverted) state.SkipWithError("a line was refused");
+    if (run_batch(in, out, format, std::time(nullptr)) != kBatchAllConverted) state.SkipWithError("a line was refused");
   }
   close(out);
   state.SetItemsProcessed(state.iterations() * kLines);

@@ -27,7 +27,8 @@ std::optional<std::string> Text_Converter::exact(const std::string& in) {
   const iconv_t cd = descriptor(cd_);
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string src_text = in;
-  std::string out(in.size() * 2 + 16, '\0');
+  // A one-byte CP932 kana is three bytes of UTF-8.
+  std::string out(in.size() * 3 + 16, '\0');
   char* src = src_text.data();
   char* dst = out.data();
   std::size_t src_left = src_text.size();

@@ -7,6 +7,12 @@
 #include <csignal>
 #include <cstring>
 
+namespace {
+bool g_closed[3] = {false, false, false};
+}
+
+bool standard_stream_was_closed(int fd) { return fd >= 0 && fd <= 2 && g_closed[fd]; }
+
 void prepare_standard_streams() {
   std::signal(SIGPIPE, SIG_DFL);
   sigset_t pipe_signal;
@@ -15,6 +21,7 @@ void prepare_standard_streams() {
   sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    g_closed[fd] = true;
     // open() takes the lowest free number, which is fd. Read-only, so that
     // writing to it fails with EBADF as writing to the closed stream did.
     const int held = open("/dev/null", O_RDONLY);

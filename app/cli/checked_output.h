@@ -14,6 +14,9 @@
 // their numbers and a write to a closed standard output still fails.
 void prepare_standard_streams();
 
+// The stream (0, 1 or 2) was closed when the program started.
+bool standard_stream_was_closed(int fd);
+
 // Writes all of `bytes` to the file descriptor, again after an interruption
 // or a short write. 0 when all arrived, else the errno of the failure.
 int write_all(int fd, std::string_view bytes);

@@ -71,6 +71,15 @@ CliParse parse_cli_arguments(const std::vector<std::string>& args) {
       request.batch = true;
     } else if (arg == "--tsv") {
       request.tsv = true;
+    } else if (arg == "--csv") {
+      request.csv = true;
+    } else if (arg == "--encoding" || arg == "--column") {
+      if (i + 1 >= args.size()) {
+        parse.error = arg + (arg == "--encoding" ? " needs a value: auto, utf-8, utf-16 or cp932"
+                                                 : " needs a value: a column's name in the header, or its number from 1");
+        return parse;
+      }
+      (arg == "--encoding" ? request.encoding : request.column) = args[++i];
     } else if (arg == "--precise") {
       request.precise = true;
     } else if (arg == "--true") {

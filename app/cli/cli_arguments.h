@@ -39,6 +39,9 @@ struct CliRequest {
   tagCalendarOptions options;     // --leap-2033
   bool batch = false;  // dates from standard input, one per line (app/cli/batch.h)
   bool tsv = false;    // the batch as tab-separated columns
+  bool csv = false;    // the batch reads and writes a CSV table
+  std::string column;    // --column: the CSV column of the dates (a header's name or a number from 1)
+  std::string encoding;  // --encoding: auto, utf-8, utf-16 or cp932; empty: auto
   bool help = false;
   bool version = false;
 };

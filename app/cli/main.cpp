@@ -4,6 +4,8 @@
 // sorafumi-cli-png.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -100,7 +102,11 @@ int main(int argc, char** argv) {
         cli_usage_text(Cp932_To_Utf8(Date_Text_Help()), sentence_lines(Cp932_To_Utf8(kZassetsuBefore1873Note))));
   if (request.version) return print(cli_version_text(SORAFUMI_VERSION));
   if (const std::string conflict = batch_option_conflict(request); !conflict.empty()) return fail(kBadInput, conflict);
-  if (request.batch) return run_batch(STDIN_FILENO, STDOUT_FILENO, request.tsv, now, request.options);
+  if (request.batch) {
+    if (standard_stream_was_closed(STDIN_FILENO)) return fail(kNotWritten, cli_stdin_message(std::strerror(EBADF)));
+    const BatchFormat format{request.tsv, request.csv, request.column, *batch_encoding(request.encoding)};
+    return run_batch(STDIN_FILENO, STDOUT_FILENO, format, now, request.options);
+  }
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) return fail(kBadInput, choice.error);
   const CliDate& date = choice.date;

@@ -11,6 +11,7 @@
 #include "sorafumi/almanac_texts.h"
 #include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
+#include "sorafumi/lines.h"
 #include "sorafumi/day.h"
 #include "sorafumi/eclipses.h"
 #include "sorafumi/result.h"

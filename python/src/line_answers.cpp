@@ -1,7 +1,9 @@
 #include "line_answers.h"
 
 #include <sorafumi/day.h>
+#include <sorafumi/lines.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +16,21 @@ namespace sorafumi_python {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Lines answered per release of the GIL: enough to make the release cheap,
 // few enough that the answers waiting for their dicts stay
 // small.
 constexpr std::size_t kBlock = 4096;
 
-// One line as the batch reads it: without its line end ("\n", "\r\n"), and
-// the first line without a UTF-8 byte order mark.
+// One line as the batch reads it (sorafumi::line_of): without its line end
+// ("\n", "\r\n", "\r"), the first line without a UTF-8 byte order mark, a
+// line over the cap cut to its start.
 struct Line {
   py::object original;
-  std::string owned;       // the UTF-8 text when the str cannot lend its own
-  std::string_view utf8;   // the line's text, its end cut off
+  // The UTF-8 text when the str cannot lend its own; on the heap, so that the
+  // views stay good when the Line moves.
+  std::unique_ptr<std::string> owned;
+  std::string_view utf8;   // the whole str as UTF-8
+  sorafumi::Line line;     // the line's text, its end cut off
   bool cut = false;        // the text is shorter than the str
 };
 
@@ -41,14 +46,12 @@ Line read_line(const py::handle& item, bool first) {
     line.utf8 = std::string_view(bytes, static_cast<std::size_t>(size));
   } else {
     PyErr_Clear();
-    line.owned = utf8_of(item);
-    line.utf8 = line.owned;
+    line.owned = std::make_unique<std::string>(utf8_of(item));
+    line.utf8 = *line.owned;
   }
   const std::size_t full = line.utf8.size();
-  if (first && line.utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.utf8.remove_prefix(kByteOrderMark.size());
-  if (!line.utf8.empty() && line.utf8.back() == '\n') line.utf8.remove_suffix(1);
-  if (!line.utf8.empty() && line.utf8.back() == '\r') line.utf8.remove_suffix(1);
-  line.cut = line.utf8.size() != full;
+  line.line = sorafumi::line_of(line.utf8, first);
+  line.cut = line.line.text.size() != full;
   return line;
 }
 
@@ -60,13 +63,13 @@ struct Answer {
 };
 
 // What the batch makes of the line; needs no GIL.
-Answer answer(std::string_view line, const sorafumi::Options& options) {
+Answer answer(const sorafumi::Line& line, const sorafumi::Options& options) {
   Answer a;
-  if (line.empty()) {
-    a.error = "empty line: expected a date";
+  if (std::string refusal = sorafumi::line_refusal(line); !refusal.empty()) {
+    a.error = std::move(refusal);
     return a;
   }
-  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line, options);
+  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line.text, options);
   if (!read) {
     a.error = read.error().message;
     return a;
@@ -99,14 +102,14 @@ class CollectorPause {
 void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers, const sorafumi::Options& options) {
   answers.clear();
   answers.reserve(lines.size());
-  for (const Line& line : lines) answers.push_back(answer(line.utf8, options));
+  for (const Line& line : lines) answers.push_back(answer(line.line, options));
 }
 
 py::object answer_dict(const Line& line, const Answer& a) {
   const Keys& k = keys();
   auto dict = py::reinterpret_steal<py::object>(PyDict_New());
   if (!dict) throw py::error_already_set();
-  put(dict.ptr(), k.input, line.cut ? text(line.utf8) : line.original);
+  put(dict.ptr(), k.input, line.cut ? text(line.line.text) : line.original);
   if (!a.day) {
     put(dict.ptr(), k.error, text(a.error));
   } else {
@@ -124,7 +127,7 @@ py::object convert_line(const py::handle& item, const sorafumi::Options& options
   Answer a;
   {
     py::gil_scoped_release unlocked;
-    a = answer(line.utf8, options);
+    a = answer(line.line, options);
   }
   return answer_dict(line, a);
 }

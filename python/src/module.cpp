@@ -149,8 +149,9 @@ The answer ``sorafumi-cli --batch`` gives for one line of text:
                                                    "note" for an era not in force)
     {"input": text, "error": "one-line message"}     when it does not
 
-A line end ("\n" or "\r\n") is not part of the line, nor is a UTF-8 byte
-order mark before it. An empty line is an error answer, not an exception.
+A line end ("\n", "\r\n" or "\r") is not part of the line, nor is a UTF-8
+byte order mark before it. An empty line is an error answer, not an
+exception, and so is a line over 4096 bytes (its "input" is its first 60).
 Raises TypeError when text is not a str.
 
     >>> sorafumi.convert("2023-02-29")["error"]

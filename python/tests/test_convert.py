@@ -46,6 +46,17 @@ def test_convert_many_takes_lines_as_a_file_gives_them(cli):
     assert "error" in sorafumi.convert_many(["2023-04-19", "\ufeff2023-04-20"])[1]
 
 
+def test_convert_many_cuts_and_bounds_lines_as_the_batch_does(cli):
+    # The one line driver: a lone CR ends a line, a line over the cap is
+    # refused alone with its start echoed, an empty one is refused.
+    items = ["2023-04-19\r", "2023-04-20\r\n", "9" * 5000, "\r", "2023-04-21"]
+    lines = ["2023-04-19", "2023-04-20", "9" * 5000, "", "2023-04-21"]
+    answers = sorafumi.convert_many(items)
+    assert answers == cli_batch(cli, lines)
+    assert answers[2] == {"input": "9" * 60, "error": "line too long: 5000 bytes, a date is read from at most 4096"}
+    assert sorafumi.convert("9" * 5000) == answers[2]
+
+
 def test_convert_many_keeps_order_across_blocks():
     # More lines than one release of the GIL answers, with a bad one in each stretch.
     days = [f"2023-{m:02d}-{d:02d}" for m in range(1, 13) for d in range(1, 32)] * 15

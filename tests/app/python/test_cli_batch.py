@@ -154,7 +154,8 @@ def test_tsv_has_a_header_and_the_json_answers_as_columns(cli):
     for row, answer in zip(rows[1:], answers(json_out)):
         cells = dict(zip(header, row))
         if "error" in answer:
-            assert cells["error"] == answer["error"].replace("\t", "\\x09")
+            # A backslash is written \\, a tab \x09: the field reads back to its text.
+            assert cells["error"] == answer["error"].replace("\\", "\\\\").replace("\t", "\\x09")
             continue
         assert cells["date"] == answer["date"] and cells["error"] == ""
         for key, value in tsv_columns(answer["day"]).items():
