@@ -1,13 +1,7 @@
 #include "line_answers.h"
 
-#include <sorafumi/day.h>
-
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "date_argument.h"
 #include "day_values.h"
 
 namespace sorafumi_python {
@@ -15,65 +9,59 @@ namespace sorafumi_python {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Lines answered per release of the GIL: enough to make the release cheap,
-// few enough that the answers waiting for their dicts stay
-// small.
+// Items answered per release of the GIL: enough to make the release cheap,
+// few enough that the answers waiting for their dicts stay small and Ctrl-C
+// is felt within milliseconds.
 constexpr std::size_t kBlock = 4096;
 
-// One line as the batch reads it: without its line end ("\n", "\r\n"), and
-// the first line without a UTF-8 byte order mark.
-struct Line {
-  py::object original;
-  std::string owned;       // the UTF-8 text when the str cannot lend its own
-  std::string_view utf8;   // the line's text, its end cut off
-  bool cut = false;        // the text is shorter than the str
-};
-
-Line read_line(const py::handle& item, bool first) {
-  if (!py::isinstance<py::str>(item))
-    throw py::type_error("expected a str (one line of text), not " +
-                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
-  Line line;
-  line.original = py::reinterpret_borrow<py::object>(item);
-  Py_ssize_t size = 0;
-  if (const char* bytes = PyUnicode_AsUTF8AndSize(item.ptr(), &size)) {
-    // The str keeps its UTF-8 form as long as it lives, which the Line sees to.
-    line.utf8 = std::string_view(bytes, static_cast<std::size_t>(size));
-  } else {
-    PyErr_Clear();
-    line.owned = utf8_of(item);
-    line.utf8 = line.owned;
-  }
-  const std::size_t full = line.utf8.size();
-  if (first && line.utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.utf8.remove_prefix(kByteOrderMark.size());
-  if (!line.utf8.empty() && line.utf8.back() == '\n') line.utf8.remove_suffix(1);
-  if (!line.utf8.empty() && line.utf8.back() == '\r') line.utf8.remove_suffix(1);
-  line.cut = line.utf8.size() != full;
+Line read_line(const py::handle& value, bool first) {
+  Line line{py::reinterpret_borrow<py::object>(value), date_item(value), false};
+  DateItem& item = line.item;
+  if (item.kind != DateItem::Kind::text) return line;
+  const std::string_view text = item.text();
+  if (first && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) item.drop_front(kByteOrderMark.size());
+  if (!item.text().empty() && item.text().back() == '\n') item.drop_back(1);
+  if (!item.text().empty() && item.text().back() == '\r') item.drop_back(1);
+  line.cut = item.text().size() != item.whole_size();
   return line;
 }
 
-struct Answer {
-  sorafumi::Date date;
-  std::optional<sorafumi::DayAnswer> day;
-  std::string error;  // set when there is no day
-};
-
-// What the batch makes of the line; needs no GIL.
-Answer answer(std::string_view line) {
-  Answer a;
-  if (line.empty()) {
-    a.error = "empty line: expected a date";
-    return a;
-  }
-  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line);
-  if (!read) {
-    a.error = read.error().message;
-    return a;
-  }
-  a.date = read->date;
+void answer_date(Answer& a) {
   sorafumi::Result<sorafumi::DayAnswer> day = sorafumi::day(a.date);
-  if (!day) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
-  else a.day = std::move(day).value();
+  if (day) a.day = std::move(day).value();
+  else if (day.error().code == sorafumi::ErrorCode::ephemeris) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
+  else a.error = day.error().message;
+}
+
+// What the batch makes of the item; needs no GIL.
+Answer answer(const DateItem& item) {
+  Answer a;
+  switch (item.kind) {
+    case DateItem::Kind::text: {
+      if (item.text().empty()) {
+        a.error = "empty line: expected a date";
+        return a;
+      }
+      sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(item.text());
+      if (!read) {
+        a.error = read.error().message;
+        return a;
+      }
+      a.date = read->date;
+      a.note = read->note;
+      answer_date(a);
+      return a;
+    }
+    case DateItem::Kind::civil:
+      a.date = item.civil;
+      answer_date(a);
+      return a;
+    case DateItem::Kind::absent:
+    case DateItem::Kind::out_of_range:
+    case DateItem::Kind::wrong_type:
+      a.error = item.refusal;
+      return a;
+  }
   return a;
 }
 
@@ -98,14 +86,18 @@ class CollectorPause {
 void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers) {
   answers.clear();
   answers.reserve(lines.size());
-  for (const Line& line : lines) answers.push_back(answer(line.utf8));
+  for (const Line& line : lines) answers.push_back(answer(line.item));
 }
+
+// A str item's echo is the str itself unless a line end was cut; any other
+// item is echoed as it came.
+py::object echo(const Line& line) { return line.cut ? text(line.item.text()) : line.original; }
 
 py::object answer_dict(const Line& line, const Answer& a) {
   const Keys& k = keys();
   auto dict = py::reinterpret_steal<py::object>(PyDict_New());
   if (!dict) throw py::error_already_set();
-  put(dict.ptr(), k.input, line.cut ? text(line.utf8) : line.original);
+  put(dict.ptr(), k.input, echo(line));
   if (!a.day) {
     put(dict.ptr(), k.error, text(a.error));
   } else {
@@ -115,49 +107,57 @@ py::object answer_dict(const Line& line, const Answer& a) {
   return dict;
 }
 
-}  // namespace
-
-py::object convert_line(const py::handle& item) {
-  const Line line = read_line(item, true);
-  Answer a;
-  {
-    py::gil_scoped_release unlocked;
-    a = answer(line.utf8);
-  }
-  return answer_dict(line, a);
+// Raises KeyboardInterrupt (or what the signal's handler raises) when a
+// signal came since the last look.
+void feel_signals() {
+  if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
-py::list convert_lines(const py::iterable& items) {
+}  // namespace
+
+void answer_items(const py::iterable& items, const BlockHandler& on_block) {
   // A str is an iterable of one-letter lines; it is surely one line meant for convert().
-  if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of str, not a str (use convert() for one line)");
+  if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of dates, not a str (use convert() for one line)");
   const CollectorPause pause;
-  py::list out;
   std::vector<Line> lines;
   std::vector<Answer> answers;
   lines.reserve(kBlock);
   answers.reserve(kBlock);
   bool first = true;
   const auto flush = [&] {
+    feel_signals();
     {
       py::gil_scoped_release unlocked;
       answer_block(lines, answers);
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
+    on_block(lines, answers);
     lines.clear();
     answers.clear();
   };
-  std::size_t index = 0;
   for (const py::handle item : items) {
-    try {
-      lines.push_back(read_line(item, first));
-    } catch (py::type_error& e) {
-      throw py::type_error("item " + std::to_string(index) + ": " + e.what());
-    }
+    lines.push_back(read_line(item, first));
     first = false;
-    ++index;
     if (lines.size() == kBlock) flush();
   }
   if (!lines.empty()) flush();
+  feel_signals();
+}
+
+py::object convert_line(const py::handle& item) {
+  const Line line = read_line(item, true);
+  Answer a;
+  {
+    py::gil_scoped_release unlocked;
+    a = answer(line.item);
+  }
+  return answer_dict(line, a);
+}
+
+py::list convert_lines(const py::iterable& items) {
+  py::list out;
+  answer_items(items, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
+    for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
+  });
   return out;
 }
 
