@@ -1,5 +1,6 @@
 // The module `sorafumi`: what `sorafumi-cli --json` and `--batch` say, as
 // plain Python values.
+#include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
 
 #include <sorafumi/day.h>
@@ -192,10 +193,36 @@ PYBIND11_MODULE(sorafumi, m) {
   options.disable_function_signatures();
   m.doc() = kModuleDoc;
   m.attr("__version__") = sorafumi::version();
-  m.def("day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, kDayDoc);
-  m.def("convert", &convert_line, py::arg("x"), kConvertDoc);
-  m.def("convert_many", &convert_lines, py::arg("lines"), kConvertManyDoc);
-  m.def("year", &year_dict, py::arg("y"), kYearDoc);
-  m.def("frame", &frame, py::arg("values"), kFrameDoc);
-  m.def("columns", &columns, py::arg("values"), kColumnsDoc);
+  // The functions are Python functions over the compiled ones, so that pickle
+  // (and Dask, sending sorafumi.frame to its workers) names them by module
+  // and name: a compiled function carries a capsule pickle cannot send.
+  m.def("_day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false);
+  m.def("_convert", &convert_line, py::arg("x"));
+  m.def("_convert_many", &convert_lines, py::arg("lines"));
+  m.def("_year", &year_dict, py::arg("y"));
+  m.def("_frame", &frame, py::arg("values"));
+  m.def("_columns", &columns, py::arg("values"));
+  py::exec(R"(
+def day(x, *, full=False):
+    return _day(x, full=full)
+
+def convert(x):
+    return _convert(x)
+
+def convert_many(lines):
+    return _convert_many(lines)
+
+def year(y):
+    return _year(y)
+
+def frame(values, **options):
+    return _frame(values, **options)
+
+def columns(values):
+    return _columns(values)
+)",
+           m.attr("__dict__"));
+  for (const auto& [name, doc] : {std::pair{"day", kDayDoc}, {"convert", kConvertDoc}, {"convert_many", kConvertManyDoc},
+                                  {"year", kYearDoc}, {"frame", kFrameDoc}, {"columns", kColumnsDoc}})
+    m.attr(name).attr("__doc__") = doc;
 }

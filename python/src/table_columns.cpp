@@ -137,6 +137,19 @@ PyObject* shared_name(Cells& c, const std::string& value) {
 
 std::vector<Cells> read_columns(const py::iterable& values) {
   std::vector<Cells> cells(kColumnCount);
+  // A list or a Series knows its length: the columns grow once, not by
+  // doubling (each doubling a copy and fresh pages).
+  const Py_ssize_t expected = PyObject_LengthHint(values.ptr(), 0);
+  if (expected < 0) throw py::error_already_set();
+  for (std::size_t c = 0; c < kColumnCount; ++c) {
+    const auto n = static_cast<std::size_t>(expected);
+    if (std::holds_alternative<TextOf>(kColumns[c].of) || std::holds_alternative<NameOf>(kColumns[c].of)) {
+      cells[c].objects.cells.reserve(n);
+    } else {
+      cells[c].numbers.reserve(n);
+      cells[c].missing.reserve(n);
+    }
+  }
   answer_items(values, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
       Cells& column = cells[c];
