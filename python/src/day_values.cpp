@@ -1,6 +1,7 @@
 #include "day_values.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace sorafumi_python {
 
@@ -65,7 +66,12 @@ py::object date_str(const sorafumi::Date& date) {
     *end++ = static_cast<char>('0' + part / 10 % 10);
     *end++ = static_cast<char>('0' + part % 10);
   }
-  return text({buffer, static_cast<std::size_t>(end - buffer)});
+  // ASCII: the str is made at its size and filled, without decoding.
+  const auto size = static_cast<Py_ssize_t>(end - buffer);
+  PyObject* made = PyUnicode_New(size, 127);
+  if (!made) throw py::error_already_set();
+  std::memcpy(PyUnicode_DATA(made), buffer, static_cast<std::size_t>(size));
+  return py::reinterpret_steal<py::object>(made);
 }
 
 }  // namespace sorafumi_python

@@ -115,25 +115,39 @@ struct Objects {
   std::vector<PyObject*> take() { return std::exchange(cells, {}); }
 };
 
+// A name column's strs at hand: a few slots chosen by the name's bytes, so
+// that a name that comes back (the weekday, the 干支, the era) is found
+// without the module's table of names.
+class NameCache {
+ public:
+  PyObject* new_reference(const std::string& value) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char ch : value) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+    Slot& slot = slots_[hash % kSlots];
+    if (!slot.object || slot.text != value) {
+      slot.object = name(value).ptr();  // the table of names keeps it alive
+      slot.text = value;
+    }
+    Py_INCREF(slot.object);
+    return slot.object;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 128;
+  struct Slot {
+    std::string text;
+    PyObject* object = nullptr;
+  };
+  Slot slots_[kSlots];
+};
+
 // One column's cells as the pass fills them.
 struct Cells {
-  Objects objects;                   // texts and names
-  // A name repeats from row to row (the era, the year's 干支): the last one is kept at hand.
-  const std::string* last_name = nullptr;
-  std::string last_name_text;
-  PyObject* last_name_object = nullptr;
+  Objects objects;                    // texts and names
+  NameCache names;
   std::vector<std::int32_t> numbers;  // whole numbers, days, yes/no as 0 and 1
   std::vector<std::uint8_t> missing;  // for numbers: 1 where the row has no value
 };
-
-PyObject* shared_name(Cells& c, const std::string& value) {
-  if (!c.last_name_object || value != c.last_name_text) {
-    c.last_name_object = name(value).ptr();  // the table of names keeps it alive
-    c.last_name_text = value;
-  }
-  Py_INCREF(c.last_name_object);
-  return c.last_name_object;
-}
 
 std::vector<Cells> read_columns(const py::iterable& values) {
   std::vector<Cells> cells(kColumnCount);
@@ -162,7 +176,7 @@ std::vector<Cells> read_columns(const py::iterable& values) {
                 column.objects.cells.push_back(of(lines[i], a));
               } else if constexpr (std::is_same_v<Of, NameOf>) {
                 const std::string* value = a.day ? of(*a.day) : nullptr;
-                column.objects.cells.push_back(value ? shared_name(column, *value) : nullptr);
+                column.objects.cells.push_back(value ? column.names.new_reference(*value) : nullptr);
               } else {
                 std::optional<std::int32_t> value;
                 if constexpr (std::is_same_v<Of, DayOf>) value = of.day_number(a);
@@ -302,7 +316,9 @@ py::object frame(const py::iterable& values, const py::kwargs& options) {
   py::dict data;
   for (std::size_t c = 0; c < kColumnCount; ++c) {
     data[kColumns[c].name] = pandas_column(cells[c], kColumns[c], pandas);
-    cells[c] = Cells{};  // each column's cells go as soon as its array is made
+    cells[c].objects.release();  // each column's cells go as soon as its array is made
+    cells[c].numbers = {};
+    cells[c].missing = {};
   }
   return pandas.attr("DataFrame")(data, py::arg("index") = index, py::arg("copy") = false);
 }
