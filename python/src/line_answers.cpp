@@ -14,8 +14,23 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // is felt within milliseconds.
 constexpr std::size_t kBlock = 4096;
 
+// The item sorted; a value whose own methods fail while it is read (a
+// datetime whose time zone raises) is that item's error, not the list's.
+DateItem list_item(const py::handle& value) {
+  try {
+    return date_item(value);
+  } catch (py::error_already_set& e) {
+    if (e.matches(PyExc_KeyboardInterrupt) || e.matches(PyExc_MemoryError)) throw;
+    DateItem refused;
+    refused.kind = DateItem::Kind::wrong_type;
+    refused.refusal = "cannot read the value: " + std::string(py::str(e.type().attr("__name__"))) + ": " +
+                      std::string(py::str(e.value()));
+    return refused;
+  }
+}
+
 Line read_line(const py::handle& value, bool first) {
-  Line line{py::reinterpret_borrow<py::object>(value), date_item(value), false};
+  Line line{py::reinterpret_borrow<py::object>(value), list_item(value), false};
   DateItem& item = line.item;
   if (item.kind != DateItem::Kind::text) return line;
   const std::string_view text = item.text();

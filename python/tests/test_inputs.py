@@ -114,3 +114,17 @@ def test_pandas_is_not_imported_by_the_module():
             "sorafumi.columns(['2023-04-19']); print('pandas' in sys.modules, 'numpy' in sys.modules)")
     done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=60, check=True)
     assert done.stdout.split() == ["False", "False"]
+
+
+class BrokenZone(datetime.tzinfo):
+    def utcoffset(self, moment):
+        raise RuntimeError("no such zone")
+
+
+def test_a_value_that_fails_as_it_is_read_is_its_own_error_answer():
+    broken = datetime.datetime(2023, 4, 19, tzinfo=BrokenZone())
+    answers = sorafumi.convert_many(["2023-04-19", broken, "2023-04-20"])
+    assert answers[1] == {"input": broken, "error": "cannot read the value: RuntimeError: no such zone"}
+    assert [a.get("date") for a in answers] == ["2023-04-19", None, "2023-04-20"]
+    with pytest.raises(RuntimeError, match="no such zone"):
+        sorafumi.day(broken)
