@@ -16,6 +16,7 @@ packages=(
   lintian desktop-file-utils appstream librsvg2-bin dpkg-dev file
   gnuplot-nox poppler-utils
   pybind11-dev python3-dev python3-pytest
+  python3-pandas python3-numpy python3-dask python3-distributed
 )
 
 missing=()

@@ -1,51 +1,83 @@
 #!/usr/bin/python3
-"""How fast sorafumi.convert_many() answers 10^6 ISO dates (goal: under 2 s).
+"""How fast, and in how much memory, sorafumi.convert_many() and
+sorafumi.frame() answer 10^6 ISO dates.
+
+Goals: convert_many at most 1 s of CPU and 300 MB more peak memory;
+frame at most 0.5 s of CPU and 200 MB more peak memory.
 
 Run by `make bench` (target python_benchmark) with the built module on
 PYTHONPATH; by hand:
 
-    PYTHONPATH=build/python /usr/bin/python3 bench/python/convert_many_bench.py
+    PYTHONPATH=build/python /usr/bin/python3 bench/python/convert_many_bench.py [convert_many|frame]
 
-Each repetition converts the same million lines, every day from 1900-01-01
-on in turn, and reports the wall time and the process's CPU time (both
-threads of work: the library's and the dicts'). On a busy machine the CPU
-time is the fairer figure.
+Each function runs in a child of its own, so that its peak memory is its
+own: the child makes the million lines (every day from 1900-01-01 on in
+turn), notes its peak resident size, converts them REPETITIONS times and
+reports the CPU and wall time of each run and how far the peak rose. On a
+busy machine the CPU time is the fairer figure.
 """
 import datetime
+import json
+import resource
 import statistics
+import subprocess
 import sys
 import time
 
-import sorafumi
-
 LINES = 10**6
 REPETITIONS = 5
-GOAL_SECONDS = 2.0
+GOALS = {"convert_many": (1.0, 300), "frame": (0.5, 200)}  # CPU seconds, MB
 
 
-def main():
+def peak_mb():
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024  # Linux: KiB
+
+
+def measure(function):
+    """In the child: the figures of one function, as a dict."""
+    import sorafumi
+    if function == "frame":
+        import pandas  # noqa: F401  (its own memory is not the frame's)
     first = datetime.date(1900, 1, 1).toordinal()
     days = 151 * 365  # 1900 to 2050
     lines = [datetime.date.fromordinal(first + i % days).isoformat() for i in range(LINES)]
+    convert = getattr(sorafumi, function)
+    convert(lines[:1000])  # the year tables and names made once, as in any long run
+    before = peak_mb()
     walls, cpus = [], []
     for _ in range(REPETITIONS):
         wall, cpu = time.perf_counter(), time.process_time()
-        answers = sorafumi.convert_many(lines)
+        answers = convert(lines)
         walls.append(time.perf_counter() - wall)
         cpus.append(time.process_time() - cpu)
-        assert len(answers) == LINES and "day" in answers[-1]
+        assert len(answers) == LINES
         del answers
+    return {"walls": walls, "cpus": cpus, "peak_rise_mb": peak_mb() - before}
+
+
+def report(function, figures):
+    cpu_goal, memory_goal = GOALS[function]
+    walls, cpus = figures["walls"], figures["cpus"]
     wall, cpu = statistics.median(walls), statistics.median(cpus)
-    print(f"convert_many, {LINES} ISO dates, {REPETITIONS} repetitions")
-    print(f"  wall  median {wall:.3f} s  min {min(walls):.3f} s  max {max(walls):.3f} s  "
-          f"({LINES / wall:,.0f} lines/s)")
+    rise = figures["peak_rise_mb"]
+    print(f"{function}, {LINES} ISO dates, {REPETITIONS} repetitions")
+    print(f"  wall  median {wall:.3f} s  min {min(walls):.3f} s  max {max(walls):.3f} s  ({LINES / wall:,.0f} lines/s)")
     print(f"  cpu   median {cpu:.3f} s  min {min(cpus):.3f} s  max {max(cpus):.3f} s")
-    # The work is one thread's: on an idle core the wall time is the CPU time,
-    # on a busy machine the wall time also counts the others' work.
-    for figure, seconds in (("cpu", cpu), ("wall", wall)):
-        print(f"  goal  under {GOAL_SECONDS:.0f} s by median {figure}: {'met' if seconds < GOAL_SECONDS else 'NOT met'}")
+    print(f"  peak memory rise {rise:.0f} MB")
+    print(f"  goal  cpu at most {cpu_goal} s: {'met' if cpu <= cpu_goal else 'NOT met'}; "
+          f"memory at most {memory_goal} MB more: {'met' if rise <= memory_goal else 'NOT met'}")
+
+
+def main(arguments):
+    if arguments[:1] == ["--child"]:
+        print(json.dumps(measure(arguments[1])))
+        return 0
+    for function in arguments or list(GOALS):
+        done = subprocess.run([sys.executable, __file__, "--child", function], capture_output=True, text=True,
+                              check=True)
+        report(function, json.loads(done.stdout))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

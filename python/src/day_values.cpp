@@ -1,6 +1,7 @@
 #include "day_values.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace sorafumi_python {
@@ -89,7 +90,12 @@ py::object date_str(const sorafumi::Date& date) {
   // As date_text() writes it, without a std::string per day.
   char buffer[24];
   const char* end = sorafumi::write_date_text(buffer, date);
-  return text({buffer, static_cast<std::size_t>(end - buffer)});
+  // ASCII: the str is made at its size and filled, without decoding.
+  const auto size = static_cast<Py_ssize_t>(end - buffer);
+  PyObject* made = PyUnicode_New(size, 127);
+  if (!made) throw py::error_already_set();
+  std::memcpy(PyUnicode_DATA(made), buffer, static_cast<std::size_t>(size));
+  return py::reinterpret_steal<py::object>(made);
 }
 
 void put_date(PyObject* dict, const sorafumi::Date& date) {

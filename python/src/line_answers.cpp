@@ -1,84 +1,88 @@
 #include "line_answers.h"
 
-#include <sorafumi/day.h>
 #include <sorafumi/lines.h>
 
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "date_argument.h"
 #include "day_values.h"
 
 namespace sorafumi_python {
 
 namespace {
 
-// Lines answered per release of the GIL: enough to make the release cheap,
-// few enough that the answers waiting for their dicts stay
-// small.
+// Items answered per release of the GIL: enough to make the release cheap,
+// few enough that the answers waiting for their dicts stay small and Ctrl-C
+// is felt within milliseconds.
 constexpr std::size_t kBlock = 4096;
 
-// One line as the batch reads it (sorafumi::line_of): without its line end
-// ("\n", "\r\n", "\r"), the first line without a UTF-8 byte order mark, a
-// line over the cap cut to its start.
-struct Line {
-  py::object original;
-  // The UTF-8 text when the str cannot lend its own; on the heap, so that the
-  // views stay good when the Line moves.
-  std::unique_ptr<std::string> owned;
-  std::string_view utf8;   // the whole str as UTF-8
-  sorafumi::Line line;     // the line's text, its end cut off
-  bool cut = false;        // the text is shorter than the str
-};
-
-Line read_line(const py::handle& item, bool first) {
-  if (!py::isinstance<py::str>(item))
-    throw py::type_error("expected a str (one line of text), not " +
-                         std::string(py::str(py::type::handle_of(item).attr("__name__"))));
-  Line line;
-  line.original = py::reinterpret_borrow<py::object>(item);
-  Py_ssize_t size = 0;
-  if (const char* bytes = PyUnicode_AsUTF8AndSize(item.ptr(), &size)) {
-    // The str keeps its UTF-8 form as long as it lives, which the Line sees to.
-    line.utf8 = std::string_view(bytes, static_cast<std::size_t>(size));
-  } else {
-    PyErr_Clear();
-    line.owned = std::make_unique<std::string>(utf8_of(item));
-    line.utf8 = *line.owned;
+// The item sorted; a value whose own methods fail while it is read (a
+// datetime whose time zone raises) is that item's error, not the list's.
+DateItem list_item(const py::handle& value) {
+  try {
+    return date_item(value);
+  } catch (py::error_already_set& e) {
+    if (e.matches(PyExc_KeyboardInterrupt) || e.matches(PyExc_MemoryError)) throw;
+    DateItem refused;
+    refused.kind = DateItem::Kind::wrong_type;
+    refused.refusal = "cannot read the value: " + std::string(py::str(e.type().attr("__name__"))) + ": " +
+                      std::string(py::str(e.value()));
+    return refused;
   }
-  const std::size_t full = line.utf8.size();
-  line.line = sorafumi::line_of(line.utf8, first);
-  line.cut = line.line.text.size() != full;
+}
+
+Line read_line(const py::handle& value, bool first) {
+  Line line{py::reinterpret_borrow<py::object>(value), list_item(value), false};
+  DateItem& item = line.item;
+  if (item.kind != DateItem::Kind::text) return line;
+  // The batch's own cut: a line end, a first byte order mark, a line over the cap.
+  const std::string_view text = item.text();
+  const sorafumi::Line cut = sorafumi::line_of(text, first);
+  const auto front = static_cast<std::size_t>(cut.text.data() - text.data());
+  item.drop_front(front);
+  item.drop_back(text.size() - front - cut.text.size());
+  line.bytes = cut.bytes;
+  line.too_long = cut.too_long;
+  line.cut = item.text().size() != item.whole_size();
   return line;
 }
 
-struct Answer {
-  sorafumi::Date date;
-  std::optional<sorafumi::DayAnswer> day;
-  std::optional<std::string> note;  // the era in force, when the named one was not
-  std::string error;  // set when there is no day
-};
-
-// What the batch makes of the line; needs no GIL.
-Answer answer(const sorafumi::Line& line, const sorafumi::Options& options) {
-  Answer a;
-  if (std::string refusal = sorafumi::line_refusal(line); !refusal.empty()) {
-    a.error = std::move(refusal);
-    return a;
-  }
-  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(line.text, options);
-  if (!read) {
-    a.error = read.error().message;
-    return a;
-  }
-  a.date = read->date;
-  a.note = read->note;
+void answer_date(Answer& a, const sorafumi::Options& options) {
   sorafumi::Result<sorafumi::DayAnswer> day = sorafumi::day(a.date, options);
-  if (!day) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
-  else a.day = std::move(day).value();
+  if (day) a.day = std::move(day).value();
+  else if (day.error().code == sorafumi::ErrorCode::ephemeris) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
+  else a.error = day.error().message;
+}
+
+// What the batch makes of the item; needs no GIL.
+Answer answer(const Line& line, const sorafumi::Options& options) {
+  Answer a;
+  const DateItem& item = line.item;
+  switch (item.kind) {
+    case DateItem::Kind::text: {
+      if (std::string refusal = sorafumi::line_refusal({item.text(), line.bytes, line.too_long}); !refusal.empty()) {
+        a.error = std::move(refusal);
+        return a;
+      }
+      sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(item.text(), options);
+      if (!read) {
+        a.error = read.error().message;
+        return a;
+      }
+      a.date = read->date;
+      a.note = read->note;
+      answer_date(a, options);
+      return a;
+    }
+    case DateItem::Kind::civil:
+      a.date = item.civil;
+      answer_date(a, options);
+      return a;
+    case DateItem::Kind::absent:
+    case DateItem::Kind::out_of_range:
+    case DateItem::Kind::wrong_type:
+      a.error = item.refusal;
+      return a;
+  }
   return a;
 }
 
@@ -98,18 +102,23 @@ class CollectorPause {
   bool was_enabled_;
 };
 
-// The answers of a block, on the calling thread.
+// The answers of a block. One thread: the library keeps its caches under
+// locks that every day takes, so more threads wait more than they work.
 void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers, const sorafumi::Options& options) {
   answers.clear();
   answers.reserve(lines.size());
-  for (const Line& line : lines) answers.push_back(answer(line.line, options));
+  for (const Line& line : lines) answers.push_back(answer(line, options));
 }
+
+// A str item's echo is the str itself unless a line end was cut; any other
+// item is echoed as it came.
+py::object echo(const Line& line) { return line.cut ? text(line.item.text()) : line.original; }
 
 py::object answer_dict(const Line& line, const Answer& a) {
   const Keys& k = keys();
   auto dict = py::reinterpret_steal<py::object>(PyDict_New());
   if (!dict) throw py::error_already_set();
-  put(dict.ptr(), k.input, line.cut ? text(line.line.text) : line.original);
+  put(dict.ptr(), k.input, echo(line));
   if (!a.day) {
     put(dict.ptr(), k.error, text(a.error));
   } else {
@@ -120,49 +129,57 @@ py::object answer_dict(const Line& line, const Answer& a) {
   return dict;
 }
 
-}  // namespace
-
-py::object convert_line(const py::handle& item, const sorafumi::Options& options) {
-  const Line line = read_line(item, true);
-  Answer a;
-  {
-    py::gil_scoped_release unlocked;
-    a = answer(line.line, options);
-  }
-  return answer_dict(line, a);
+// Raises KeyboardInterrupt (or what the signal's handler raises) when a
+// signal came since the last look.
+void feel_signals() {
+  if (PyErr_CheckSignals() != 0) throw py::error_already_set();
 }
 
-py::list convert_lines(const py::iterable& items, const sorafumi::Options& options) {
+}  // namespace
+
+void answer_items(const py::iterable& items, const BlockHandler& on_block, const sorafumi::Options& options) {
   // A str is an iterable of one-letter lines; it is surely one line meant for convert().
-  if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of str, not a str (use convert() for one line)");
+  if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of dates, not a str (use convert() for one line)");
   const CollectorPause pause;
-  py::list out;
   std::vector<Line> lines;
   std::vector<Answer> answers;
   lines.reserve(kBlock);
   answers.reserve(kBlock);
   bool first = true;
   const auto flush = [&] {
+    feel_signals();
     {
       py::gil_scoped_release unlocked;
       answer_block(lines, answers, options);
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
+    on_block(lines, answers);
     lines.clear();
     answers.clear();
   };
-  std::size_t index = 0;
   for (const py::handle item : items) {
-    try {
-      lines.push_back(read_line(item, first));
-    } catch (py::type_error& e) {
-      throw py::type_error("item " + std::to_string(index) + ": " + e.what());
-    }
+    lines.push_back(read_line(item, first));
     first = false;
-    ++index;
     if (lines.size() == kBlock) flush();
   }
   if (!lines.empty()) flush();
+  feel_signals();
+}
+
+py::object convert_line(const py::handle& item, const sorafumi::Options& options) {
+  const Line line = read_line(item, true);
+  Answer a;
+  {
+    py::gil_scoped_release unlocked;
+    a = answer(line, options);
+  }
+  return answer_dict(line, a);
+}
+
+py::list convert_lines(const py::iterable& items, const sorafumi::Options& options) {
+  py::list out;
+  answer_items(items, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
+    for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
+  }, options);
   return out;
 }
 

@@ -1,5 +1,6 @@
 // The module `sorafumi`: what `sorafumi-cli --json` and `--batch` say, as
 // plain Python values.
+#include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
 
 #include <sorafumi/day.h>
@@ -9,6 +10,7 @@
 #include "day_values.h"
 #include "full_answer.h"
 #include "line_answers.h"
+#include "table_columns.h"
 #include "year_values.h"
 
 namespace py = pybind11;
@@ -69,12 +71,20 @@ py::list eras() {
   return out;
 }
 
+py::object frame_of(const py::iterable& values, int leap_2033, const py::object& place) {
+  return frame(values, options_of(leap_2033, place));
+}
+
+py::dict columns_of(const py::iterable& values, int leap_2033, const py::object& place) {
+  return columns(values, options_of(leap_2033, place));
+}
+
 constexpr const char* kModuleDoc = R"(The almanac of the Japanese calendar (Sorafumi).
 
 Every answer is plain Python data (dict, list, str, int, float, bool, None)
 equal to what ``sorafumi-cli --json`` and ``sorafumi-cli --batch`` print.
 Civil dates are those of the almanac: Julian up to 1582-10-04, Gregorian
-from 1582-10-15, astronomical years from -666 (667 BC) to 2050. Names are
+from 1582-10-15, astronomical years from -666 (667 BC) to 2100. Names are
 Japanese (令和, 赤口, 丁未, ...).
 
     >>> import sorafumi
@@ -88,32 +98,33 @@ Functions:
     convert(text)       the batch converter's answer for one line
     convert_many(lines) the same for many lines, in order
     year(y)             a year's solar terms, lunar phases, holidays and 雑節
+    frame(values)       many dates as a pandas DataFrame, one row each
+    columns(values)     the same as a dict of lists, without pandas
     from_lunar(y, m, d, leap=False)  an old-calendar date's civil day
     eras()              the era table
 
-day, convert, convert_many and from_lunar take the keywords leap_2033= (the
+day, convert, convert_many, from_lunar, frame and columns take the keywords leap_2033= (the
 reading of 2033: 7, 11 or 1) and place= ((latitude, longitude) of the
 observer of the rise and set times; the almanac's own, 34.8°N 135°E, when
 None). Every date is ISO 8601 with a year of four digits at least
 ("0604-05-06", "-0666-03-01"), with "jdn" (its Julian day number) beside it
 and, before 1582-10-15, "gregorian" (the proleptic Gregorian date).
+
+Dates come as text, datetime.date / datetime.datetime, pandas Timestamp
+or numpy datetime64; a datetime with a time zone is the day it falls on in
+Japan (JST). Gaps of a data column (None, NaN, pandas NA and NaT) name no
+day: an error answer in convert, convert_many, frame and columns,
+ValueError in day().
 )";
 
 constexpr const char* kDayDoc = R"(day(x, *, full=False, leap_2033=7, place=None) -> dict
 
-What the almanac says about one day: {"date": "YYYY-MM-DD", "jdn": ...,
-"day": {...}} ("gregorian" too before 1582-10-15, "note" when x names an era
-not in force that day), the "day" object of ``sorafumi-cli --json``:
+What the almanac says about one day: {"date": "Y-M-D", "day": {...}}, the
+"day" object of ``sorafumi-cli --json``:
 
     lunar_year, lunar_month, leap, lunar_day   the old lunisolar date
     era, era_year, emperor, reign_year          e.g. '令和', 5, '今上', 5
     weekday, rokuyou, day_kanshi, year_kanshi, shuku, holiday
-    weekday_index (0-6, Sunday 0), rokuyou_index (0-5, 先勝 0),
-    day_kanshi_index, year_kanshi_index (0-59, 甲子 0), shuku_index (0-27, 角 0)
-    sekki_month, juunichoku, kyusei, senjitsu, kou
-                                                the 暦注: {"number", "kanshi"},
-                                                '建', {"year", "month", "day"},
-                                                ['一粒万倍日', ...], '東風解凍'
 
 with None where the almanac has no value (no lunar date before -666-02-06,
 no era in the years without one, no holiday on most days).
@@ -123,7 +134,11 @@ x is one of
     a str written in the Japanese calendar: '天正10年6月2日',
         '推古天皇12年4月3日', '旧暦2023年閏2月29日';
     a datetime.date (proleptic Gregorian, as Python counts): date(1582, 6, 21)
-        is the almanac's 1582-06-11, the same day in the Julian calendar.
+        is the almanac's 1582-06-11, the same day in the Julian calendar;
+    a datetime.datetime or pandas Timestamp: a naive one by its wall date,
+        one with a time zone by the day its moment falls on in Japan (JST,
+        UTC+9): 2023-04-18 20:00 UTC is 2023-04-19;
+    a numpy datetime64, by its (naive) date.
 
 With full=True the answer is the whole object of ``sorafumi-cli --json``:
 "date", "converted_from" and "note" (for a date written in the Japanese
@@ -132,27 +147,25 @@ year's holidays and 雑節, the day's Moon age and rise and set times at the
 almanac's place, 34.8°N 135°E) and "day".
 
 Raises ValueError with sorafumi-cli's one-line message for a text that
-names no day (a malformed text, 2023-02-29, a year outside -666 to 2050),
-and TypeError for any other type.
+names no day (a malformed text, 2023-02-29, a year outside -666 to 2100),
+ValueError 'no date: the value is missing (NaT)' for a gap of a data column
+(None, NaN, pandas NA, NaT), and TypeError for any other type.
 
     >>> sorafumi.day("2023-04-19")
-    {'date': '2023-04-19', 'jdn': 2460054, 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
+    {'date': '2023-04-19', 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
 )";
 
-constexpr const char* kConvertDoc = R"(convert(text) -> dict
+constexpr const char* kConvertDoc = R"(convert(x) -> dict
 
 The answer ``sorafumi-cli --batch`` gives for one line of text:
 
-    {"input": text, "date": "YYYY-MM-DD", "jdn": ..., "day": {...}}
-                                                   when the line names a day
-                                                   ("gregorian" before 1582-10-15,
-                                                   "note" for an era not in force)
-    {"input": text, "error": "one-line message"}     when it does not
+    {"input": x, "date": "Y-M-D", "day": {...}}   when the line names a day
+    {"input": x, "error": "one-line message"}     when it does not
 
-A line end ("\n", "\r\n" or "\r") is not part of the line, nor is a UTF-8
-byte order mark before it. An empty line is an error answer, not an
-exception, and so is a line over 4096 bytes (its "input" is its first 60).
-Raises TypeError when text is not a str.
+A line end ("\n" or "\r\n") is not part of the line, nor is a UTF-8 byte
+order mark before it. x may also be any date day() takes (its "input" is x
+itself); a gap (None, NaN, NA, NaT), an empty line or a value of another
+type is an error answer, never an exception.
 
     >>> sorafumi.convert("2023-02-29")["error"]
     '2023-02-29 does not exist: 2023-02 has days 1 to 28 (Gregorian calendar)'
@@ -160,14 +173,13 @@ Raises TypeError when text is not a str.
 
 constexpr const char* kConvertManyDoc = R"(convert_many(lines) -> list of dict
 
-convert() for every str of an iterable (a list, a file opened as text, a
-generator), in order: one answer per item, a line that names no day gives
-its {"input", "error"} answer and the rest go on, as
-``sorafumi-cli --batch`` does. Only the first line may carry a byte order
-mark. The GIL is released while the library works, a block of lines at a
-time.
-
-Raises TypeError, naming the item's index, for an item that is not a str.
+convert() for every item of an iterable (a list, a file opened as text, a
+generator, a pandas Series), in order: one answer per item; an item that
+names no day (a bad text, a gap, a value of another type) gives its
+{"input", "error"} answer and the rest go on, as ``sorafumi-cli --batch``
+does. Only the first line may carry a byte order mark. The GIL is released
+while the library works, a block of items at a time; Ctrl-C stops the work
+within milliseconds (KeyboardInterrupt).
 
     >>> [a.get("date") for a in sorafumi.convert_many(["2023-04-19", "x", "令和5年4月19日"])]
     ['2023-04-19', None, '2023-04-19']
@@ -220,15 +232,47 @@ days:
                "traditional", "sigma_s", "date_differs", "date_uncertain"}
     holidays   the national holidays, [{"date", "name"}, ...]
     zassetsu   the 雑節 (節分, 彼岸, 土用, ...), [{"date", "name"}, ...]
-    ephemeris  "files" or "moshier": the theory of the sky that gave the
-               true instants, the equinoxes and the 雑節 (as --json)
-    eclipses   the solar and lunar eclipses as ``--eclipses`` gives them:
-               {"kind", "type", "name", "greatest", "magnitude", "sigma_s",
-               "date_uncertain", "seen_in_japan", "at_observer": {...}} seen
-               from 34.8°N 135°E (docs/eclipses.md)
 
 The lists run from 1 January over 430 days. Raises ValueError for a year
-outside -666 to 2050 and TypeError for anything but an int.
+outside -666 to 2100 and TypeError for anything but an int (numpy's
+integers are ints).
+)";
+
+constexpr const char* kFrameDoc = R"(frame(values) -> pandas.DataFrame
+
+One row per item of values (any iterable convert_many takes; a pandas
+Series keeps its index), in order, with typed columns:
+
+    input        string    the item as text (a str as given; <NA> for a gap)
+    date         string    the almanac's civil date, "Y-M-D"
+    jdn          Int32     the Julian day number
+    gregorian    datetime64[ns]  the proleptic Gregorian day (NaT outside
+                           pandas' range, 1677-09-22 to 2262-04-11)
+    lunar_year, lunar_month, lunar_day   Int32;  leap   boolean
+    era, emperor, weekday, rokuyou, day_kanshi, year_kanshi, shuku,
+    holiday      string;   era_year, reign_year   Int32
+    note         string    the era in force, when the written one was not
+    error        string    why the item names no day
+
+<NA> where a row has no value. Works unchanged on each partition of a
+dask.dataframe: ``series.map_partitions(sorafumi.frame, meta=sorafumi.frame([]))``.
+Raises ImportError without pandas (columns() needs none).
+
+    >>> sorafumi.frame(["2023-04-19", None])[["date", "rokuyou", "error"]]
+             date rokuyou                                 error
+    0  2023-04-19      赤口                                  <NA>
+    1        <NA>    <NA>  no date: the value is missing (None)
+)";
+
+constexpr const char* kColumnsDoc = R"(columns(values) -> dict of lists
+
+frame()'s columns as plain lists, in the same order, None where a row has
+no value; "gregorian" holds datetime.date values (None before year 1).
+Needs neither numpy nor pandas.
+
+    >>> c = sorafumi.columns(["2023-04-19", "x"])
+    >>> c["date"], c["jdn"], c["rokuyou"]
+    (['2023-04-19', None], [2460054, None], ['赤口', None])
 )";
 
 }  // namespace
@@ -239,14 +283,49 @@ PYBIND11_MODULE(sorafumi, m) {
   options.disable_function_signatures();
   m.doc() = kModuleDoc;
   m.attr("__version__") = sorafumi::version();
-  m.def("day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, py::arg("leap_2033") = 7,
-        py::arg("place") = py::none(), kDayDoc);
-  m.def("convert", &convert, py::arg("text"), py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none(),
-        kConvertDoc);
-  m.def("convert_many", &convert_many, py::arg("lines"), py::kw_only(), py::arg("leap_2033") = 7,
-        py::arg("place") = py::none(), kConvertManyDoc);
-  m.def("from_lunar", &from_lunar, py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = false,
-        py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none(), kFromLunarDoc);
-  m.def("eras", &eras, kErasDoc);
-  m.def("year", &year_dict, py::arg("y"), kYearDoc);
+  // The functions are Python functions over the compiled ones, so that pickle
+  // (and Dask, sending sorafumi.frame to its workers) names them by module
+  // and name: a compiled function carries a capsule pickle cannot send.
+  m.def("_day", &day, py::arg("x"), py::kw_only(), py::arg("full") = false, py::arg("leap_2033") = 7,
+        py::arg("place") = py::none());
+  m.def("_convert", &convert, py::arg("x"), py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none());
+  m.def("_convert_many", &convert_many, py::arg("lines"), py::kw_only(), py::arg("leap_2033") = 7,
+        py::arg("place") = py::none());
+  m.def("_from_lunar", &from_lunar, py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = false,
+        py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none());
+  m.def("_eras", &eras);
+  m.def("_year", &year_dict, py::arg("y"));
+  m.def("_frame", &frame_of, py::arg("values"), py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none());
+  m.def("_columns", &columns_of, py::arg("values"), py::kw_only(), py::arg("leap_2033") = 7,
+        py::arg("place") = py::none());
+  py::exec(R"(
+def day(x, *, full=False, leap_2033=7, place=None):
+    return _day(x, full=full, leap_2033=leap_2033, place=place)
+
+def convert(x, *, leap_2033=7, place=None):
+    return _convert(x, leap_2033=leap_2033, place=place)
+
+def convert_many(lines, *, leap_2033=7, place=None):
+    return _convert_many(lines, leap_2033=leap_2033, place=place)
+
+def from_lunar(year, month, day, leap=False, *, leap_2033=7, place=None):
+    return _from_lunar(year, month, day, leap, leap_2033=leap_2033, place=place)
+
+def eras():
+    return _eras()
+
+def year(y):
+    return _year(y)
+
+def frame(values, *, leap_2033=7, place=None):
+    return _frame(values, leap_2033=leap_2033, place=place)
+
+def columns(values, *, leap_2033=7, place=None):
+    return _columns(values, leap_2033=leap_2033, place=place)
+)",
+           m.attr("__dict__"));
+  for (const auto& [name, doc] : {std::pair{"day", kDayDoc}, {"convert", kConvertDoc}, {"convert_many", kConvertManyDoc},
+                                  {"year", kYearDoc}, {"frame", kFrameDoc}, {"columns", kColumnsDoc},
+                                  {"from_lunar", kFromLunarDoc}, {"eras", kErasDoc}})
+    m.attr(name).attr("__doc__") = doc;
 }

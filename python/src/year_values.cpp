@@ -122,12 +122,11 @@ py::list named_days(const std::vector<sorafumi::NamedDay>& days) {
 }
 
 int year_number(const py::handle& year) {
-  // bool is an int to Python, but True is no year.
-  if (!PyLong_Check(year.ptr()) || PyBool_Check(year.ptr()))
+  long long value = 0;
+  bool overflow = false;
+  if (!whole_number(year, value, overflow))
     throw py::type_error("expected an int year, not " + std::string(py::str(py::type::handle_of(year).attr("__name__"))));
-  int overflow = 0;
-  const long long value = PyLong_AsLongLongAndOverflow(year.ptr(), &overflow);
-  if (overflow == 0 && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+  if (!overflow && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
     return static_cast<int>(value);
   // Too large for the library to be asked: its message, with the number as given.
   throw py::value_error("year " + std::string(py::str(year)) + " is out of range: the accepted years are " +

@@ -67,19 +67,19 @@ def test_convert_many_keeps_order_across_blocks():
     assert sum("error" in a for a in answers) == 7 * 15  # 02-29 to 02-31 and the four 31sts missing
 
 
-@pytest.mark.parametrize("items", [["2023-04-19", 20230419], [None], ["2023-04-19", b"2023-04-20"]])
-def test_convert_many_refuses_a_non_str_item(items):
-    with pytest.raises(TypeError, match=f"item {len(items) - 1}"):
-        sorafumi.convert_many(items)
+@pytest.mark.parametrize(("item", "error"), [
+    (20230419, "expected a date (a str, datetime.date, pandas Timestamp or numpy datetime64), not int"),
+    (b"2023-04-19", "expected a date (a str, datetime.date, pandas Timestamp or numpy datetime64), not bytes"),
+    (None, "no date: the value is missing (None)"),
+])
+def test_an_item_of_another_type_is_an_error_answer_and_the_rest_go_on(item, error):
+    answers = sorafumi.convert_many(["2023-04-19", item, "2023-04-20"])
+    assert answers[1] == {"input": item, "error": error}
+    assert [a.get("date") for a in answers] == ["2023-04-19", None, "2023-04-20"]
+    assert sorafumi.convert(item) == answers[1]
 
 
 @pytest.mark.parametrize("value", ["2023-04-19", 2023, None])
 def test_convert_many_refuses_a_str_or_a_non_iterable(value):
     with pytest.raises(TypeError):
         sorafumi.convert_many(value)
-
-
-@pytest.mark.parametrize("value", [20230419, None, b"2023-04-19"])
-def test_convert_refuses_a_non_str(value):
-    with pytest.raises(TypeError):
-        sorafumi.convert(value)

@@ -94,7 +94,7 @@ def test_a_python_date_outside_the_almanac_raises_value_error(cli):
     assert str(refused.value) == cli_error(cli, "2101-01-01")
 
 
-@pytest.mark.parametrize("value", [20230419, None, b"2023-04-19", 2023.0, ["2023-04-19"]])
+@pytest.mark.parametrize("value", [20230419, b"2023-04-19", 2023.0, ["2023-04-19"]])
 def test_day_of_another_type_raises_type_error(value):
     with pytest.raises(TypeError):
         sorafumi.day(value)

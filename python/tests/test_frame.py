@@ -1,0 +1,134 @@
+"""sorafumi.frame() and columns(): many dates as typed columns, one row each."""
+import datetime
+import os
+import subprocess
+import sys
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import sorafumi
+
+# Rows of every kind: each corner of the almanac, dates of each type, a note, gaps and refusals.
+VALUES = [
+    "2023-04-19",            # a leap month, 赤口
+    "2023-05-03",            # a holiday
+    "-666-01-01",            # no lunar date, no 六曜
+    "660-07-01",             # no era: an emperor's reign
+    "1582-10-04",            # Julian; its Gregorian day is before pandas' range
+    "1873-01-01",
+    "元亀4年8月1日",          # a note: 天正 was in force
+    datetime.date(2100, 12, 31),
+    pd.Timestamp("2023-04-18 15:00", tz="UTC"),
+    np.datetime64("2023-04-20"),
+    None, float("nan"), pd.NaT, "", "2023-02-29", 20230419,
+]
+DAY_FIELDS = ["lunar_year", "lunar_month", "leap", "lunar_day", "era", "era_year", "emperor", "reign_year",
+              "weekday", "rokuyou", "day_kanshi", "year_kanshi", "shuku", "holiday"]
+COLUMNS = ["input", "date", "jdn", "gregorian", *DAY_FIELDS, "note", "error"]
+
+
+def expected_rows():
+    """Each row as convert() and day(full=True) say it, one dict per value."""
+    rows = []
+    for value in VALUES:
+        answer = sorafumi.convert(value)
+        day = answer.get("day", {})
+        row = {"input": value if isinstance(value, str) else None if "missing" in answer.get("error", "")
+               else str(value),
+               "date": answer.get("date"), "error": answer.get("error"),
+               **{field: day.get(field) for field in DAY_FIELDS}}
+        row["note"] = sorafumi.day(value, full=True).get("note") if "day" in answer and isinstance(value, str) else None
+        rows.append(row)
+    return rows
+
+
+def test_columns_hold_each_answer_in_order():
+    columns = sorafumi.columns(VALUES)
+    assert list(columns) == COLUMNS
+    assert all(len(cells) == len(VALUES) for cells in columns.values())
+    for i, row in enumerate(expected_rows()):
+        assert {k: columns[k][i] for k in row} == row, VALUES[i]
+
+
+def test_day_numbers_and_gregorian_days():
+    columns = sorafumi.columns(["2000-01-01", "1582-10-04", "1582-10-15", "-666-01-01", "x"])
+    assert columns["jdn"] == [2451545, 2299160, 2299161, 1477802, None]
+    assert columns["gregorian"] == [datetime.date(2000, 1, 1), datetime.date(1582, 10, 14),
+                                    datetime.date(1582, 10, 15), None, None]  # Python's dates begin at year 1
+
+
+def test_frame_is_the_columns_typed():
+    frame = sorafumi.frame(VALUES)
+    columns = sorafumi.columns(VALUES)
+    assert list(frame.columns) == COLUMNS
+    assert list(frame.index) == list(range(len(VALUES)))
+    types = {name: str(dtype) for name, dtype in frame.dtypes.items()}
+    assert types == {
+        **{name: "string" for name in ["input", "date", "era", "emperor", "weekday", "rokuyou", "day_kanshi",
+                                       "year_kanshi", "shuku", "holiday", "note", "error"]},
+        **{name: "Int32" for name in ["jdn", "lunar_year", "lunar_month", "lunar_day", "era_year", "reign_year"]},
+        "leap": "boolean", "gregorian": "datetime64[ns]"}
+    for name in COLUMNS:
+        cells = [None if pd.isna(v) else v for v in frame[name].astype(object)]
+        if name == "gregorian":
+            # pandas reaches from 1677-09-22 to 2262-04-11 only.
+            wanted = [d if d and d.year >= 1678 else None for d in columns[name]]
+            assert [c.date() if c else None for c in cells] == wanted
+        else:
+            assert cells == columns[name], name
+
+
+def test_frame_of_a_series_keeps_its_index():
+    series = pd.Series(["2023-04-19", None, "天正10年6月2日"], index=[10, 20, 30], name="written")
+    frame = sorafumi.frame(series)
+    assert list(frame.index) == [10, 20, 30]
+    assert list(frame["date"].fillna("")) == ["2023-04-19", "", "1582-06-21"]
+
+
+def test_an_empty_input_gives_the_typed_empty_frame():
+    empty = sorafumi.frame([])
+    assert len(empty) == 0
+    assert list(empty.dtypes) == list(sorafumi.frame(["2023-04-19"]).dtypes)
+    assert sorafumi.columns(iter([])) == {name: [] for name in COLUMNS}
+
+
+def test_frame_refuses_an_unknown_option():
+    with pytest.raises(TypeError, match="unexpected keyword argument 'colour'"):
+        sorafumi.frame(["2023-04-19"], colour="red")
+
+
+def test_columns_work_without_pandas_and_frame_says_what_it_needs():
+    # pandas and numpy made unimportable in a child.
+    code = (
+        "import sys; sys.modules['pandas'] = None; sys.modules['numpy'] = None\n"
+        "import sorafumi\n"
+        "print(sorafumi.columns(['2023-04-19', None])['rokuyou'])\n"
+        "try:\n"
+        "    sorafumi.frame(['2023-04-19'])\n"
+        "except ImportError as e:\n"
+        "    print(e)\n")
+    done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=60, check=True)
+    assert done.stdout.splitlines() == [
+        "['赤口', None]",
+        "sorafumi.frame() needs pandas (Debian: python3-pandas); "
+        "sorafumi.columns() gives the same columns as a dict of lists"]
+
+
+def test_frame_runs_unchanged_on_dask_worker_processes():
+    dd = pytest.importorskip("dask.dataframe")
+    distributed = pytest.importorskip("dask.distributed")
+    days = [f"{y}-{m:02d}-{d:02d}" for y in (1582, 1873, 2023) for m in range(1, 13) for d in (1, 15, 29, 31)]
+    written = pd.Series(days + [None, "天正10年6月2日", "令和5年4月19日", "x"] * 5, name="written")
+    local = sorafumi.frame(written)
+    # The workers are new processes: they find the module where this one did.
+    module_folder = os.path.dirname(sorafumi.__file__)
+    path = os.pathsep.join(p for p in [module_folder, os.environ.get("PYTHONPATH")] if p)
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
+                                  env={"PYTHONPATH": path}) as cluster, distributed.Client(cluster) as client:
+        column = dd.from_pandas(written, npartitions=4)
+        answered = column.map_partitions(sorafumi.frame, meta=sorafumi.frame([])).compute(scheduler=client)
+        workers = client.run(lambda: os.getpid())
+    assert len(set(workers.values())) == 2 and os.getpid() not in workers.values()
+    pd.testing.assert_frame_equal(answered, local)

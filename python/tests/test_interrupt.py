@@ -1,0 +1,50 @@
+"""Ctrl-C stops convert_many(), frame() and columns() over a long list at once."""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pytest
+
+# A child that works through 3×10^6 items (many seconds of work), saying
+# when it starts and how it ended. Its address space is capped so that a
+# child that does not stop fails with MemoryError rather than filling the
+# machine.
+CHILD = r"""
+import datetime, resource, sys, time
+import sorafumi
+resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))
+kind, call = sys.argv[1], sys.argv[2]
+item = {"text": "2023-04-19", "date": datetime.date(2023, 4, 19), "gap": None}[kind]
+items = [item] * 3_000_000
+print("working", flush=True)
+started = time.monotonic()
+try:
+    getattr(sorafumi, call)(items)
+    print("finished", flush=True)
+except KeyboardInterrupt:
+    print("interrupted", flush=True)
+"""
+
+
+@pytest.mark.parametrize(("kind", "call"), [("text", "convert_many"), ("date", "convert_many"),
+                                            ("gap", "convert_many"), ("text", "columns")])
+def test_ctrl_c_stops_the_work_at_once(kind, call):
+    child = subprocess.Popen([sys.executable, "-c", CHILD, kind, call], stdout=subprocess.PIPE, text=True,
+                             env=os.environ)
+    try:
+        assert child.stdout.readline() == "working\n"
+        time.sleep(0.5)  # well inside the work
+        child.send_signal(signal.SIGINT)
+        signalled = time.monotonic()
+        rest = child.stdout.read()
+        child.wait(timeout=60)
+        stopped_after = time.monotonic() - signalled
+    finally:
+        child.kill()
+        child.wait()
+    assert rest == "interrupted\n"
+    # The work takes several seconds; Ctrl-C is felt within milliseconds
+    # (the bound is loose for a busy machine).
+    assert stopped_after < 3.0
