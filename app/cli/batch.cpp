@@ -100,6 +100,7 @@ void append_date(std::string& out, const CliDate& date) {
 
 struct LineAnswer {
   CliDate date;
+  std::optional<sorafumi::DateSpan> span;  // a month or a year alone
   sorafumi::detail::DayView day;
   std::string error;  // empty when the line converted
 };
@@ -113,7 +114,6 @@ LineAnswer answer_line(std::string_view line, std::time_t now, const tagCalendar
   }
   CliRequest request;
   request.date_text = std::string(line);
-  request.date = parse_cli_date(request.date_text);
   request.options = options;
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) {
@@ -121,6 +121,7 @@ LineAnswer answer_line(std::string_view line, std::time_t now, const tagCalendar
     return answer;
   }
   answer.date = choice.date;
+  answer.span = choice.span;
   if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
                                                        options))
     answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
@@ -138,7 +139,16 @@ void append_json_line(std::string& out, std::string_view line, const LineAnswer&
   }
   out += ", \"date\": \"";
   append_date(out, answer.date);
-  out += "\", \"day\": ";
+  if (answer.span) {
+    out += "\", \"span\": {\"from\": \"";
+    append_date(out, {answer.span->from.year, answer.span->from.month, answer.span->from.day});
+    out += "\", \"to\": \"";
+    append_date(out, {answer.span->to.year, answer.span->to.month, answer.span->to.day});
+    out += "\"}";
+  } else {
+    out += "\"";
+  }
+  out += ", \"day\": ";
   sorafumi::detail::append_day_json(out, answer.day);
   out += "}\n";
 }
