@@ -82,7 +82,7 @@ struct ReadDate {
   std::optional<std::string> note;
   // Set when the text names a month or a year alone (天保14年閏9月, 天明2年,
   // 2023年): its first and last civil day.
-  std::optional<DateSpan> span;
+  std::optional<DateSpan> span = std::nullopt;
 };
 
 // Reads a date as `sorafumi-cli DATE` does, in every form of docs/dates.md:

@@ -14,5 +14,7 @@ py::object day_dict(const sorafumi::DayAnswer& answer);
 
 // "2023-04-19", "-666-03-01".
 py::object date_str(const sorafumi::Date& date);
+// {"from": "1782-02-12", "to": "1783-02-01"}: the days a month or a year alone names.
+py::object span_dict(const sorafumi::DateSpan& span);
 
 }  // namespace sorafumi_python

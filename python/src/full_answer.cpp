@@ -71,6 +71,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
   out["date"] = date_str(read.date);
   if (read.conversion) out["converted_from"] = text(written);
   if (read.note) out["note"] = text(*read.note);
+  if (read.span) out["span"] = span_dict(*read.span);
   out["line"] = text(shown.line);
   out["leap_2033"] = 7;  // the library answers in the default reading of 2033
   out["terms"] = year["terms"];

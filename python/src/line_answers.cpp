@@ -54,6 +54,7 @@ Line read_line(const py::handle& item, bool first) {
 
 struct Answer {
   sorafumi::Date date;
+  std::optional<sorafumi::DateSpan> span;  // a month or a year alone
   std::optional<sorafumi::DayAnswer> day;
   std::string error;  // set when there is no day
 };
@@ -71,6 +72,7 @@ Answer answer(std::string_view line) {
     return a;
   }
   a.date = read->date;
+  a.span = read->span;
   sorafumi::Result<sorafumi::DayAnswer> day = sorafumi::day(a.date);
   if (!day) a.error = "the ephemeris failed on the day's answer: " + day.error().message;
   else a.day = std::move(day).value();
@@ -110,6 +112,7 @@ py::object answer_dict(const Line& line, const Answer& a) {
     put(dict.ptr(), k.error, text(a.error));
   } else {
     put(dict.ptr(), k.date, date_str(a.date));
+    if (a.span && PyDict_SetItemString(dict.ptr(), "span", span_dict(*a.span).ptr()) != 0) throw py::error_already_set();
     put(dict.ptr(), k.day, day_dict(*a.day));
   }
   return dict;

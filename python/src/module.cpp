@@ -26,6 +26,7 @@ py::dict day(const py::handle& x, bool full) {
   if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), *answer);
   py::dict out;
   put(out.ptr(), keys().date, date_str(read.date));
+  if (read.span) out["span"] = span_dict(*read.span);
   put(out.ptr(), keys().day, day_dict(*answer));
   return out;
 }
@@ -66,7 +67,10 @@ no era in the years without one, no holiday on most days).
 x is one of
     a str "Y-M-D" of the almanac's civil calendar: '2023-04-19', '-666-3-1';
     a str written in the Japanese calendar: '天正10年6月2日',
-        '推古天皇12年4月3日', '旧暦2023年閏2月29日';
+        '推古天皇12年4月3日', '旧暦2023年閏2月29日', 'R8.2.17', '元祿15年12月14日',
+        or civil: '2023年4月19日', '2023/4/19', '20230419' (every form of
+        docs/dates.md); a month or a year alone ('天明2年', '天保14年閏9月')
+        answers its first day and adds "span": {"from": ..., "to": ...};
     a datetime.date (proleptic Gregorian, as Python counts): date(1582, 6, 21)
         is the almanac's 1582-06-11, the same day in the Julian calendar.
 
@@ -89,6 +93,7 @@ constexpr const char* kConvertDoc = R"(convert(text) -> dict
 The answer ``sorafumi-cli --batch`` gives for one line of text:
 
     {"input": text, "date": "Y-M-D", "day": {...}}   when the line names a day
+    ("span": {"from", "to"} after "date" for a month or a year alone)
     {"input": text, "error": "one-line message"}     when it does not
 
 A line end ("\n" or "\r\n") is not part of the line, nor is a UTF-8 byte
