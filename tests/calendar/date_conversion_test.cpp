@@ -238,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{u8"旧暦2100年12月2日", DateRefusal::kPastAlmanac,
                 "旧暦2100年12月2日 falls after 2100-12-31, the last day of the almanac",
                 "2100年12月31日より後の日付です。"},
-        Refusal{u8"天正10年6月", DateRefusal::kMalformed,
-                "cannot read the date at character 8: write an era (or 旧暦), the year and 年, an optional 閏, "
+        // A month alone is a span; a day without 日 is no date.
+        Refusal{u8"天正10年6月2", DateRefusal::kMalformed,
+                "cannot read the date at character 9: write an era (or 旧暦), the year and 年, an optional 閏, "
                 "the month and 月, the day and 日, e.g. 天正10年6月2日",
                 "日付として読めません（例: 天正10年6月2日）。"}));
 

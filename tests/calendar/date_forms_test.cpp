@@ -31,7 +31,9 @@ TEST_P(Forms, ReadAsTheirDays) {
   ASSERT_EQ(c.refusal, DateRefusal::kNone) << utf8(f.text) << ": " << Date_Refusal_Message(c);
   EXPECT_EQ(Civil_Date_Text(c.civil), f.first) << utf8(f.text);
   EXPECT_EQ(c.span, f.last[0] != '\0') << utf8(f.text);
-  if (c.span) EXPECT_EQ(Civil_Date_Text(c.last), f.last) << utf8(f.text);
+  if (c.span) {
+    EXPECT_EQ(Civil_Date_Text(c.last), f.last) << utf8(f.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Form{u8"元祿15年12月14日", "1703-01-30", ""}, Form{u8"寳永4年10月4日", "1707-10-28", ""},
                     Form{u8"寶永4年10月4日", "1707-10-28", ""}, Form{u8"萬延元年3月18日", "1860-04-08", ""},
                     Form{u8"應仁元年1月18日", "1467-02-22", ""}, Form{u8"慶應3年10月14日", "1867-11-09", ""},
-                    Form{u8"元龜元年8月1日", "1570-09-01", ""}, Form{u8"舊暦2023年閏2月29日", "2023-04-19", ""}));
+                    Form{u8"元龜元年8月1日", "1570-08-31", ""}, Form{u8"舊暦2023年閏2月29日", "2023-04-19", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     DayKanshi, Forms,
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Form{u8"天明2年", "1782-02-12", "1783-02-01"}, Form{u8"天保14年閏9月", "1843-10-23", "1843-11-21"},
                     // 天保14年 has a leap ninth month: thirteen months.
                     Form{u8"天保14年", "1843-01-30", "1844-02-17"}, Form{u8"明治5年", "1872-02-09", "1872-12-31"},
-                    Form{u8"明治5年12月", "1872-12-31", "1872-12-31"}, Form{u8"令和5年", "2023-01-01", "2023-12-31"},
+                    Form{u8"明治5年12月", "1872-12-30", "1872-12-31"}, Form{u8"令和5年", "2023-01-01", "2023-12-31"},
                     Form{u8"2023年", "2023-01-01", "2023-12-31"}, Form{u8"2024年2月", "2024-02-01", "2024-02-29"},
                     Form{u8"旧暦2023年閏2月", "2023-03-22", "2023-04-19"}));
 
@@ -95,9 +97,9 @@ struct Refused {
   const char8_t* message;  // the whole one-line refusal (Date_Reading_Message)
 };
 
-class Refusals : public testing::TestWithParam<Refused> {};
+class WrittenRefusals : public testing::TestWithParam<Refused> {};
 
-TEST_P(Refusals, SayWhy) {
+TEST_P(WrittenRefusals, SayWhy) {
   const Refused& r = GetParam();
   const tagDateConversion c = convert_utf8(r.text);
   EXPECT_EQ(c.refusal, r.refusal) << utf8(r.text);
@@ -105,7 +107,7 @@ TEST_P(Refusals, SayWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DaysThatDoNotExist, Refusals,
+    DaysThatDoNotExist, WrittenRefusals,
     testing::Values(
         Refused{u8"R8.2.30", DateRefusal::kDayOutOfRange, u8"date \"R8.2.30\": 令和8年2月 has 28 days: there is no day 30"},
         Refused{u8"平成32年1月1日", DateRefusal::kYearNotReached,
@@ -126,11 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{u8"元禄15年12月31日", DateRefusal::kDayOutOfRange,
                 u8"date \"元禄15年12月31日\": 元禄15年12月 has 30 days: there is no day 31"},
         Refused{u8"元祿15年閏12月", DateRefusal::kNoSuchLeapMonth,
-                u8"date \"元祿15年閏12月\": 元禄15年 has no leap month"},
+                u8"date \"元祿15年閏12月\": 元禄15年 has no leap month 12: its leap month is 閏8月"},
         Refused{u8"S65.1.1", DateRefusal::kYearNotReached, u8"date \"S65.1.1\": 昭和 has years 1 to 64, not 65"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    WrongKanshi, Refusals,
+    WrongKanshi, WrittenRefusals,
     testing::Values(
         Refused{u8"天正10年6月2日甲午", DateRefusal::kKanshiMismatch,
                 u8"date \"天正10年6月2日甲午\": 天正10年6月2日 (1582-06-21) is a 戊子 day, not 甲午: the nearest 甲午 "
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u8"day is 2023-03-31, 19 days before"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Malformed, Refusals,
+    Malformed, WrittenRefusals,
     testing::Values(
         // No 干支 pairs 甲 with 丑: stem and branch turn together.
         Refused{u8"天正10年6月2日甲丑", DateRefusal::kMalformed,
@@ -187,7 +189,7 @@ TEST(EraVariants, EveryEraReadsWithItsVariants) {
   for (int i = 0; i < kReignCount; ++i)
     for (const char32_t* c = Reign_table[i].name; *c; ++c) in_names.insert(*c);
   for (std::size_t v = 0; v < kEraCharacterVariantCount; ++v)
-    EXPECT_TRUE(in_names.count(Era_character_variants[v].table_form)) << std::hex << Era_character_variants[v].variant;
+    EXPECT_TRUE(in_names.count(Era_character_variants[v].table_form)) << std::hex << static_cast<unsigned>(Era_character_variants[v].variant);
 
   int written = 0;
   for (int i = 0; i < kEraCount; ++i) {
