@@ -281,7 +281,8 @@ tagDateConversion read_after_name(tagDateConversion c, Reader& in, bool lunar, b
   if (is_separator(in.peek()) && !lunar) {
     const char32_t separator = in.peek();
     in.advance();
-    if (civil && year_digits > 5) return malformed(c, in);
+    // A civil year of at most four digits, as in Y-M-D.
+    if (civil && year_digits - (negative || text_at(in, year_from) == U'+' ? 1 : 0) > 4) return malformed(c, in);
     if (!short_number(in, 2, w.month) || !in.take(separator)) return malformed(c, in);
     if (!short_number(in, 2, w.day)) return malformed(c, in);
     if (!read_kanshi(in, w.kanshi)) return malformed(c, in);
