@@ -36,10 +36,31 @@ int iso_dates_file() {
   return fd;
 }
 
-void run(benchmark::State& state, bool tsv) {
+// Half civil texts in the forms people write (2023年4月19日, 2023/4/19,
+// 20230419, ２０２３．４．１９), half era and 旧暦 texts (R8.2.17, 元祿15年12月14日,
+// 天正10年6月晦日, 旧暦2023年閏2月29日, 天正10年6月2日戊子): the goal is at least
+// 500,000 lines per second on one core.
+// (UTF-8 literals: this program's narrow ones are Shift_JIS.)
+constexpr const char8_t* kWrittenForms[] = {
+    u8"2023年4月19日", u8"2023/4/19", u8"20230419", u8"西暦1999年12月31日", u8"２０２３．４．１９",
+    u8"R8.2.17", u8"元祿15年12月14日", u8"天正10年6月晦日", u8"旧暦2023年閏2月29日", u8"天正10年6月2日戊子",
+};
+
+int written_dates_file() {
+  static const int fd = [] {
+    std::string text;
+    for (int i = 0; i < kLines; ++i) (text += reinterpret_cast<const char*>(kWrittenForms[i % 10])) += "\n";
+    const int file = memfd_create("written-dates", 0);
+    if (file < 0 || write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+    return file;
+  }();
+  return fd;
+}
+
+void run(benchmark::State& state, bool tsv, int (*dates_file)() = iso_dates_file) {
   BatchFormat format;
   format.tsv = tsv;
-  const int in = iso_dates_file();
+  const int in = dates_file();
   const int out = open("/dev/null", O_WRONLY);
   // The years' holidays are computed once per process; that is not the line's cost.
   lseek(in, 0, SEEK_SET);
@@ -76,6 +97,8 @@ void BM_DayAnnotationsSpread(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DayAnnotationsSpread);
+void BM_BatchWrittenDatesJson(benchmark::State& state) { run(state, false, written_dates_file); }
+BENCHMARK(BM_BatchWrittenDatesJson)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryDay(benchmark::State& state) {
   int i = 0;

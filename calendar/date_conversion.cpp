@@ -102,9 +102,21 @@ tagDateConversion reign_date(tagDateConversion c) {
   return old_calendar_day(c, reign.first_year + c.written.year - 1);
 }
 
-}  // namespace
+// A civil date of the almanac's calendar: Julian up to 1582-10-04, Gregorian
+// from 1582-10-15. `limit` names the component out of range: 0 year, 1 month, 2 day.
+tagDateConversion civil_day(tagDateConversion c) {
+  const tagWrittenDate& w = c.written;
+  const auto outside = [](int value, tagFieldRange range) { return value < range.low || value > range.high; };
+  if (outside(w.year, kYearRange)) return refused(c, DateRefusal::kCivilOutOfRange, 0);
+  if (outside(w.month, kMonthRange)) return refused(c, DateRefusal::kCivilOutOfRange, 1);
+  if (outside(w.day, kDayRange)) return refused(c, DateRefusal::kCivilOutOfRange, 2);
+  const std::int32_t day_number = Day_Number(w.year, w.month, w.day);
+  const tagCivilDate back = Civil_Date(day_number);
+  if (back.year != w.year || back.month != w.month || back.day != w.day) return refused(c, DateRefusal::kCivilNoSuchDay);
+  return with_day(c, day_number);
+}
 
-tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options) {
+tagDateConversion one_day(const tagWrittenDate& written, const tagCalendarOptions& options) {
   tagDateConversion c;
   c.written = written;
   switch (written.kind) {
@@ -116,8 +128,76 @@ tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagC
       return reign_date(c);
     case DateKind::kLunarYear:
       return old_calendar_day(c, written.year, options);
+    case DateKind::kCivil:
+      return civil_day(c);
   }
   return refused(c, DateRefusal::kMalformed);
+}
+
+// The month's last day: day 30 tells the month's length when it has fewer.
+tagDateConversion last_day_of_month(tagWrittenDate w, const tagCalendarOptions& options) {
+  w.last_day = false;
+  w.day = 31;
+  tagDateConversion c = one_day(w, options);
+  if (c.refusal == DateRefusal::kDayOutOfRange) {
+    w.day = c.limit;
+    c = one_day(w, options);
+  }
+  if (c.refusal == DateRefusal::kMissingMeijiDays) {
+    w.day = kLastOldCalendarDay;
+    c = one_day(w, options);
+  } else if (c.refusal == DateRefusal::kCivilNoSuchDay) {
+    for (w.day = 30; w.day >= 28 && c.refusal == DateRefusal::kCivilNoSuchDay; --w.day) c = one_day(w, options);
+  }
+  return c;
+}
+
+// The days of a month or a year alone: the first day, and the last as the span's end.
+tagDateConversion span_of(const tagWrittenDate& written, const tagCalendarOptions& options) {
+  tagWrittenDate first = written;
+  first.day = 1;
+  if (written.parts == DateParts::kYear) first.month = 1, first.leap = false;
+  tagDateConversion c = one_day(first, options);
+  if (c.refusal != DateRefusal::kNone) return c;
+  tagWrittenDate end = written;
+  if (written.parts == DateParts::kYear) {
+    // A year ends in its twelfth month, or in a leap twelfth month after it.
+    end.month = 12;
+    end.leap = true;
+    end.day = 1;
+    end.leap = one_day(end, options).refusal == DateRefusal::kNone;
+  }
+  const tagDateConversion last = last_day_of_month(end, options);
+  if (last.refusal != DateRefusal::kNone) {
+    tagDateConversion refused_span = last;
+    refused_span.written = written;
+    return refused_span;
+  }
+  c.written = written;
+  c.span = true;
+  c.last = last.civil;
+  c.last_day_number = last.day_number;
+  return c;
+}
+
+}  // namespace
+
+tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options) {
+  if (written.parts != DateParts::kDay) return span_of(written, options);
+  tagDateConversion c = written.last_day ? last_day_of_month(written, options) : one_day(written, options);
+  const int day = c.written.day;  // 晦日 as the day it is
+  c.written = written;
+  c.written.day = day;
+  if (c.refusal != DateRefusal::kNone) return c;
+  if (written.kanshi >= 0 && Day_Kanshi(c.day_number) != written.kanshi) {
+    c.refusal = DateRefusal::kKanshiMismatch;
+    c.kanshi_of_day = Day_Kanshi(c.day_number);
+    // The written 干支 comes round every 60 days: the nearest lies within 30.
+    int ahead = (written.kanshi - c.kanshi_of_day + 60) % 60;
+    if (ahead > 30) ahead -= 60;
+    c.nearest_kanshi_day = c.day_number + ahead;
+  }
+  return c;
 }
 
 tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil, const tagCalendarOptions& options) {
@@ -138,4 +218,12 @@ tagOldCalendarDate Old_Calendar_Date(const tagCivilDate& civil, const tagCalenda
 
 tagOldCalendarDate Old_Calendar_Date(DayNumber day, const tagCalendarOptions& options) {
   return Old_Calendar_Date(To_Civil_Date(day), options);
+}
+
+int Leap_2033_Reading_Asked(const tagWrittenDate& w) {
+  if (!w.leap || w.kind == DateKind::kReign) return 0;
+  const int year = w.kind == DateKind::kEra ? Era_table[w.table_index].start_year + w.year - 1 : w.year;
+  if (year == 2033 && (w.month == 7 || w.month == 11)) return w.month;
+  if (year == 2034 && w.month == 1) return 1;
+  return 0;
 }

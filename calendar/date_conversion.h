@@ -19,7 +19,12 @@ enum class DateKind {
   kEra,        // an era of Era_table
   kReign,      // a reign without an era of Reign_table
   kLunarYear,  // the lunar year itself (旧暦)
+  kCivil,      // a civil date of the almanac's calendar (2023年4月19日, 2023/4/19)
 };
+
+// How much of a date the text names: a day, or a whole month or year (天明2年,
+// 天保14年閏9月), which stands for the span of its days.
+enum class DateParts { kDay, kMonth, kYear };
 
 // A date as written: 天正10年6月2日 is {kEra, index of 天正, 10, false, 6, 2}.
 struct tagWrittenDate {
@@ -29,6 +34,9 @@ struct tagWrittenDate {
   bool leap = false;
   int month = 0;
   int day = 0;
+  DateParts parts = DateParts::kDay;
+  bool last_day = false;  // 晦日: the month's last day, whatever its length
+  int kanshi = -1;        // the day's 干支 written after the date (0 甲子 to 59 癸亥), or -1
 };
 
 // Why a text or a written date has no civil date. Each names one fact.
@@ -43,6 +51,10 @@ enum class DateRefusal {
   kMissingMeijiDays,   // 明治5年12月3日 to 30日 never existed
   kLunarYearOutside,   // the month table holds the lunar years kYearRange
   kPastAlmanac,        // the civil date lies after the last day of kYearRange
+  kNotUtf8,            // the bytes are not UTF-8 text
+  kCivilOutOfRange,    // a civil year, month or day outside kYearRange, kMonthRange, kDayRange
+  kCivilNoSuchDay,     // a civil day its month lacks (2023年2月29日, 1582-10-10)
+  kKanshiMismatch,     // the written 干支 is not the day's: `kanshi_of_day`, `nearest_kanshi_day`
 };
 
 struct tagDateConversion {
@@ -58,12 +70,28 @@ struct tagDateConversion {
   bool outside_era = false;
   int in_force[2] = {-1, -1};
   int in_force_count = 0;
+  // A month or year alone: its last day (the first is `civil`).
+  bool span = false;
+  tagCivilDate last{};
+  std::int32_t last_day_number = 0;
+  // kKanshiMismatch: the day's own 干支 and the nearest day with the written one.
+  int kanshi_of_day = -1;
+  std::int32_t nearest_kanshi_day = 0;
+  // The text was the plain Y-M-D form, whose refusals name the date itself.
+  bool plain_civil = false;
 };
+
+// The 干支 of a day number, 0 (甲子) to 59 (癸亥): 2000-01-01 is 戊午 (54).
+constexpr int Day_Kanshi(std::int32_t day_number) { return static_cast<int>((day_number % 60 + 49) % 60); }
 
 // The civil date of a written date, or the refusal that names why there is none.
 // The options choose the reading of 2033 (旧暦2033年閏11月1日 exists only
 // under Leap2033::kEleventh).
 tagDateConversion Convert_Written_Date(const tagWrittenDate& written, const tagCalendarOptions& options = {});
+
+// The reading of 2033 that puts a leap month where `w` asks for one: 旧暦2033年閏7月
+// or 閏11月, or 旧暦2034年閏1月 (in an era's years too); 0 for any other leap month.
+int Leap_2033_Reading_Asked(const tagWrittenDate& w);
 
 // An old-calendar date by lunar year.
 struct tagOldCalendarDate {

@@ -1,6 +1,8 @@
 #include "calendar/date_text.h"
 
+#include "calendar/era_variants.h"
 #include "calendar/tables/era_table.h"
+#include "text/echoed_text.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ class Reader {
   }
   std::u32string_view rest() const { return text_.substr(pos_ < text_.size() ? pos_ : text_.size()); }
   void advance(std::size_t n = 1) { pos_ += n; }
+  char32_t at(std::size_t i) const { return i < text_.size() ? text_[i] : U'\0'; }
 
   void skip_spaces() {
     while (!at_end() && is_space(text_[pos_])) ++pos_;
@@ -164,7 +167,7 @@ std::u32string unknown_name(std::u32string_view text) {
     if (arabic_digit(c) >= 0 || kanji_digit(c) >= 0 || kanji_tens(c) >= 0 || is_space(c) || c == U'年' ||
         name.size() >= 16)
       break;
-    name += c < 0x20 || c == 0x7F ? U'?' : c;
+    name += c;
   }
   return name;
 }
@@ -175,55 +178,202 @@ tagDateConversion malformed(tagDateConversion c, const Reader& in) {
   return c;
 }
 
+// The eras that forms and cards write by their initial: R8.2.17, H31.4.30.
+int era_of_initial(char32_t c) {
+  static const char32_t* const kNames[] = {U"明治", U"大正", U"昭和", U"平成", U"令和"};
+  static constexpr char kInitials[] = "MTSHR";
+  const char32_t upper = c >= U'a' && c <= U'z' ? c - 0x20 : c;
+  for (int k = 0; k < 5; ++k) {
+    if (upper != static_cast<char32_t>(kInitials[k])) continue;
+    for (int i = kEraCount - 1; i >= 0; --i)
+      if (std::u32string_view(Era_table[i].name) == kNames[k]) return i;
+  }
+  return -1;
+}
+
+bool is_separator(char32_t c) { return c == U'.' || c == U'/' || c == U'-'; }
+
+int stem_of(char32_t c) {
+  static constexpr char32_t kStems[] = U"甲乙丙丁戊己庚辛壬癸";
+  for (int i = 0; i < 10; ++i)
+    if (kStems[i] == c) return i;
+  return -1;
+}
+
+int branch_of(char32_t c) {
+  static constexpr char32_t kBranches[] = U"子丑寅卯辰巳午未申酉戌亥";
+  for (int i = 0; i < 12; ++i)
+    if (kBranches[i] == c) return i;
+  return -1;
+}
+
+// A day's 干支 after the date, alone or in parentheses: 戊子, (戊子), 戊子日.
+// False when the text has something else there.
+bool read_kanshi(Reader& in, int& kanshi) {
+  in.skip_spaces();
+  if (in.at_end()) return true;
+  const bool open = in.take(U'(');
+  const int stem = stem_of(in.peek());
+  const int branch = branch_of(in.peek(1));
+  // Stem and branch turn together: only pairs of the same parity exist.
+  if (stem < 0 || branch < 0 || stem % 2 != branch % 2) return false;
+  in.advance(2);
+  if (open && !in.take(U')')) return false;
+  in.take(U'日');
+  in.skip_spaces();
+  if (!in.at_end()) return false;
+  kanshi = (6 * stem - 5 * branch + 60) % 60;
+  return true;
+}
+
+// The month after 年: [閏]MONTH月 or 正月.
+bool read_month(Reader& in, tagWrittenDate& w) {
+  w.leap = in.take(U'閏');
+  in.skip_spaces();
+  if (in.peek() == U'正' && in.peek(1) == U'月') {
+    in.advance(2);
+    w.month = 1;
+    return true;
+  }
+  if (!in.number(false, w.month)) return false;
+  in.skip_spaces();
+  return in.take(U'月');
+}
+
+// The day after 月: DAY日, 朔日 and 元日 (the first), 晦日 (the last).
+bool read_day(Reader& in, tagWrittenDate& w) {
+  const char32_t first = in.peek();
+  if ((first == U'朔' || first == U'元' || first == U'晦') && in.peek(1) == U'日') {
+    in.advance(2);
+    w.day = first == U'晦' ? 0 : 1;
+    w.last_day = first == U'晦';
+    return true;
+  }
+  if (!in.number(false, w.day)) return false;
+  in.skip_spaces();
+  return in.take(U'日');
+}
+
+// Digits alone (no kanji) of at most `most`, for the forms with separators.
+bool short_number(Reader& in, int most, int& value) {
+  const std::size_t from = in.position();
+  if (arabic_digit(in.peek()) < 0 || !in.number(false, value)) return false;
+  return in.position() - from <= static_cast<std::size_t>(most);
+}
+
+// Everything after the name: YEAR年 [[閏]MONTH月 [DAY日]] [干支], or
+// YEAR.MONTH.DAY with one of . / - twice.
+tagDateConversion read_after_name(tagDateConversion c, Reader& in, bool lunar, bool civil) {
+  tagWrittenDate& w = c.written;
+  in.skip_spaces();
+  const std::size_t year_from = in.position();
+  const bool negative = (lunar || civil) && is_minus(in.peek());
+  const auto text_at = [](const Reader& r, std::size_t at) { return r.at(at); };
+  if (negative || (civil && in.peek() == U'+')) in.advance();
+  if (!lunar && !civil && in.take(U'元')) {
+    w.year = 1;
+  } else if (!in.number(true, w.year)) {
+    return malformed(c, in);
+  }
+  if (negative) w.year = -w.year;
+  const std::size_t year_digits = in.position() - year_from;
+  const bool arabic_year = arabic_digit(text_at(in, year_from)) >= 0;
+  if (is_separator(in.peek()) && !lunar) {
+    const char32_t separator = in.peek();
+    in.advance();
+    // A civil year of at most four digits, as in Y-M-D.
+    if (civil && year_digits - (negative || text_at(in, year_from) == U'+' ? 1 : 0) > 4) return malformed(c, in);
+    if (!short_number(in, 2, w.month) || !in.take(separator)) return malformed(c, in);
+    if (!short_number(in, 2, w.day)) return malformed(c, in);
+    if (!read_kanshi(in, w.kanshi)) return malformed(c, in);
+    return c;
+  }
+  // Eight digits: 20230419.
+  if (civil && !negative && year_digits == 8 && arabic_year) {
+    const int digits = w.year;
+    w.year = digits / 10000;
+    w.month = digits / 100 % 100;
+    w.day = digits % 100;
+    if (!read_kanshi(in, w.kanshi)) return malformed(c, in);
+    return c;
+  }
+  in.skip_spaces();
+  if (!in.take(U'年')) return malformed(c, in);
+  in.skip_spaces();
+  if (in.at_end()) {
+    w.parts = DateParts::kYear;
+    return c;
+  }
+  if (!read_month(in, w)) return malformed(c, in);
+  in.skip_spaces();
+  if (in.at_end()) {
+    w.parts = DateParts::kMonth;
+    return c;
+  }
+  if (!read_day(in, w)) return malformed(c, in);
+  if (!read_kanshi(in, w.kanshi)) return malformed(c, in);
+  return c;
+}
+
+bool starts_number(char32_t c) {
+  return arabic_digit(c) >= 0 || kanji_digit(c) >= 0 || kanji_tens(c) >= 0 || c == U'+' || is_minus(c);
+}
+
 }  // namespace
 
-tagDateConversion Parse_Date_Text(std::u32string_view text) {
+std::u32string Fold_Date_Text(std::u32string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c >= U'！' && c <= U'～') c -= 0xFEE0;  // full-width ASCII, ／ ． － among them
+    else if (c == U'　') c = U' ';
+    else if (c == U'−' || c == U'‐' || c == U'‑' || c == U'–') c = U'-';
+    else if (c == U'○' || c == U'◯') c = U'〇';
+    else if (c == U'（') c = U'(';
+    else if (c == U'）') c = U')';
+    else if (c == U'舊') c = U'旧';
+    else c = Era_Table_Form(c);
+    out += c == U'\t' ? U' ' : c;
+  }
+  return out;
+}
+
+tagDateConversion Parse_Date_Text(std::u32string_view typed) {
+  const std::u32string text = Fold_Date_Text(typed);
   tagDateConversion c;
   tagWrittenDate& w = c.written;
   Reader in(text);
   in.skip_spaces();
   if (in.at_end()) return malformed(c, in);
 
-  bool lunar = false;
   if (in.take(U'旧')) {
     in.take(U'暦');
-    lunar = true;
     w.kind = DateKind::kLunarYear;
     w.table_index = -1;
-  } else if (!read_name(in, w)) {
-    // A text that begins with a number (a civil Y-M-D, say) names no era at all.
-    c.unknown = unknown_name(in.rest());
+    return read_after_name(c, in, true, false);
+  }
+  if (in.peek() == U'西' && in.peek(1) == U'暦') {
+    in.advance(2);
+    w.kind = DateKind::kCivil;
+    return read_after_name(c, in, false, true);
+  }
+  if (const int era = era_of_initial(in.peek()); era >= 0 && starts_number(in.peek(1))) {
+    in.advance();
+    w.kind = DateKind::kEra;
+    w.table_index = era;
+    return read_after_name(c, in, false, false);
+  }
+  if (starts_number(in.peek())) {
+    w.kind = DateKind::kCivil;
+    return read_after_name(c, in, false, true);
+  }
+  if (!read_name(in, w)) {
+    c.unknown = unknown_name(typed.substr(in.position()));
     if (c.unknown.empty()) return malformed(c, in);
     c.refusal = DateRefusal::kUnknownEra;
     return c;
   }
-
-  in.skip_spaces();
-  if (lunar) {
-    const bool negative = is_minus(in.peek());
-    if (negative) in.advance();
-    if (!in.number(true, w.year)) return malformed(c, in);
-    if (negative) w.year = -w.year;
-  } else if (in.take(U'元')) {
-    w.year = 1;
-  } else if (!in.number(true, w.year)) {
-    return malformed(c, in);
-  }
-  in.skip_spaces();
-  if (!in.take(U'年')) return malformed(c, in);
-  in.skip_spaces();
-  w.leap = in.take(U'閏');
-  in.skip_spaces();
-  if (!in.number(false, w.month)) return malformed(c, in);
-  in.skip_spaces();
-  if (!in.take(U'月')) return malformed(c, in);
-  in.skip_spaces();
-  if (!in.number(false, w.day)) return malformed(c, in);
-  in.skip_spaces();
-  if (!in.take(U'日')) return malformed(c, in);
-  in.skip_spaces();
-  if (!in.at_end()) return malformed(c, in);
-  return c;
+  return read_after_name(c, in, false, false);
 }
 
 tagDateConversion Convert_Date_Text(std::u32string_view text, const tagCalendarOptions& options) {
@@ -281,6 +431,64 @@ std::u32string Decode_Utf8(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The folded text as ASCII, or empty when some character is not.
+std::string ascii_of_folded(std::u32string_view text) {
+  std::string out;
+  for (const char32_t c : Fold_Date_Text(text)) {
+    if (c >= 0x80) return {};
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+// The plain Y-M-D form in ASCII ("2023-04-19", "-666-3-1", blanks around it),
+// read without decoding: most lines of a batch are written so.
+bool plain_civil(std::string_view text, tagWrittenDate& w) {
+  std::size_t i = 0, end = text.size();
+  while (i < end && is_blank(text[i])) ++i;
+  while (end > i && is_blank(text[end - 1])) --end;
+  int sign = 1;
+  if (i < end && (text[i] == '-' || text[i] == '+')) sign = text[i++] == '-' ? -1 : 1;
+  int* const fields[] = {&w.year, &w.month, &w.day};
+  const std::size_t most[] = {4, 2, 2};
+  for (int f = 0; f < 3; ++f) {
+    if (f > 0 && (i >= end || text[i++] != '-')) return false;
+    const std::size_t from = i;
+    int value = 0;
+    while (i < end && text[i] >= '0' && text[i] <= '9' && i - from < most[f]) value = value * 10 + (text[i++] - '0');
+    if (i == from || (i < end && text[i] >= '0' && text[i] <= '9')) return false;
+    *fields[f] = value;
+  }
+  if (i != end) return false;
+  w.year *= sign;
+  w.kind = DateKind::kCivil;
+  return true;
+}
+
+}  // namespace
+
 tagDateConversion Convert_Date_Text_Utf8(std::string_view utf8, const tagCalendarOptions& options) {
-  return Convert_Date_Text(Decode_Utf8(utf8), options);
+  tagWrittenDate plain;
+  if (plain_civil(utf8, plain)) {
+    tagDateConversion c = Convert_Written_Date(plain, options);
+    c.plain_civil = true;
+    return c;
+  }
+  const std::u32string text = Decode_Utf8(utf8);
+  if (text.find(U'\uFFFD') != std::u32string::npos && !is_utf8(utf8)) {
+    tagDateConversion c;
+    c.refusal = DateRefusal::kNotUtf8;
+    return c;
+  }
+  tagDateConversion c = Convert_Date_Text(text, options);
+  if (c.written.kind == DateKind::kCivil && c.refusal != DateRefusal::kMalformed &&
+      c.refusal != DateRefusal::kUnknownEra) {
+    // Full-width digits and signs are the plain form typed by an input method.
+    c.plain_civil = plain_civil(ascii_of_folded(text), plain);
+  }
+  return c;
 }

@@ -12,10 +12,6 @@ namespace {
 
 std::string number(int n) { return std::to_string(n); }
 
-// A number the reader stopped counting at: what was typed is longer than
-// any message should repeat, and is only said to be too large.
-bool too_large(int typed) { return typed >= kDateTextNumberCap || typed <= -kDateTextNumberCap; }
-
 // A name as typed, in Shift_JIS; what has no Shift_JIS form shows as '?'.
 std::string to_cp932(const std::u32string& text) {
   std::string out;
@@ -33,11 +29,22 @@ std::string name_of(const tagWrittenDate& w) {
     case DateKind::kEra: return Era_table[w.table_index].label;
     case DateKind::kReign: return Reign_table[w.table_index].label;
     case DateKind::kLunarYear: return "旧暦";
+    case DateKind::kCivil: return "";
   }
   return "";
 }
 
-std::string year_text(const tagWrittenDate& w) { return name_of(w) + number(w.year) + "年"; }
+std::string kanshi_cp932(int kanshi) {
+  static const char* const kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+  static const char* const kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+  return std::string(kStems[kanshi % 10]) + kBranches[kanshi % 12];
+}
+
+// The first year of an era or a reign is written 元年 (明治元年), as the title names it.
+std::string year_text(const tagWrittenDate& w) {
+  if (w.kind != DateKind::kLunarYear && w.year == 1) return name_of(w) + "元年";
+  return name_of(w) + number(w.year) + "年";
+}
 
 std::string month_text(const tagWrittenDate& w) {
   return year_text(w) + (w.leap ? "閏" : "") + number(w.month) + "月";
@@ -52,101 +59,35 @@ std::string era_list(const tagDateConversion& c, const char* joint) {
   return names;
 }
 
-// The reading of 2033 that puts a leap month where `w` asks for one: 旧暦2033年閏7月
-// or 閏11月, or 旧暦2034年閏1月 (in an era's years too); 0 for any other leap month.
-int leap_2033_reading_asked(const tagWrittenDate& w) {
-  if (!w.leap || w.kind == DateKind::kReign) return 0;
-  const int year = w.kind == DateKind::kEra ? Era_table[w.table_index].start_year + w.year - 1 : w.year;
-  if (year == 2033 && (w.month == 7 || w.month == 11)) return w.month;
-  if (year == 2034 && w.month == 1) return 1;
-  return 0;
+// 1582年6月21日
+std::string japanese_day(std::int32_t day_number) {
+  const tagCivilDate d = Civil_Date(day_number);
+  return number(d.year) + "年" + number(d.month) + "月" + number(d.day) + "日";
 }
 
-std::string day_text(std::int32_t day_number) { return Civil_Date_Text(Civil_Date(day_number)); }
+const char* calendar_of(std::int32_t day_number) {
+  return day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
+}
+
+std::string written_text(const tagWrittenDate& w) {
+  if (w.parts == DateParts::kYear) return year_text(w);
+  if (w.parts == DateParts::kMonth) return month_text(w);
+  return month_text(w) + number(w.day) + "日";
+}
 
 }  // namespace
 
-std::string Written_Date_Text(const tagWrittenDate& w) { return month_text(w) + number(w.day) + "日"; }
-
-std::string Date_Conversion_Line(const tagDateConversion& c) {
-  const char* calendar = c.day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
-  return Written_Date_Text(c.written) + " = " + Civil_Date_Text(c.civil) + " (" + calendar + ")";
-}
-
 std::string Date_Conversion_Line_Japanese(const tagDateConversion& c) {
-  const char* calendar = c.day_number < kGregorianFirstDayNumber ? "ユリウス暦" : "グレゴリオ暦";
-  // The first year of an era or a reign is written 元年 (明治元年), as the title names it.
-  const tagWrittenDate& w = c.written;
-  const std::string written = w.kind != DateKind::kLunarYear && w.year == 1
-                                  ? name_of(w) + "元年" + (w.leap ? "閏" : "") + number(w.month) + "月" +
-                                        number(w.day) + "日"
-                                  : Written_Date_Text(w);
-  return written + " = " + std::to_string(c.civil.year) + "年" + std::to_string(c.civil.month) +
-         "月" + std::to_string(c.civil.day) + "日（" + calendar + "）";
-}
-
-std::string Date_Conversion_Note(const tagDateConversion& c) {
-  if (!c.outside_era || c.written.kind != DateKind::kEra) return "";
-  const tagEra& era = Era_table[c.written.table_index];
-  const std::string named = era.label;
-  const std::string when = c.day_number < era.first_day ? named + " began on " + day_text(era.first_day)
-                                                        : named + " ended on " + day_text(era.last_day);
-  if (c.in_force_count == 0) return when + "; no era was in force on that day";
-  return when + "; " + era_list(c, " and ") + (c.in_force_count > 1 ? " were" : " was") +
-         " in force on that day";
+  if (c.span)
+    return written_text(c.written) + " = " + japanese_day(c.day_number) + "から" + japanese_day(c.last_day_number) +
+           "まで（" + calendar_of(c.last_day_number) + "）";
+  return written_text(c.written) + " = " + japanese_day(c.day_number) + "（" + calendar_of(c.day_number) + "）";
 }
 
 std::string Date_Conversion_Note_Japanese(const tagDateConversion& c) {
   if (!c.outside_era || c.written.kind != DateKind::kEra) return "";
   if (c.in_force_count == 0) return "この日に元号はありません。";
   return "この日の元号は" + era_list(c, "と") + "です。";
-}
-
-std::string Date_Refusal_Message(const tagDateConversion& c) {
-  const tagWrittenDate& w = c.written;
-  switch (c.refusal) {
-    case DateRefusal::kNone:
-      return "";
-    case DateRefusal::kMalformed:
-      return "cannot read the date at character " + number(c.text_position + 1) +
-             ": write an era (or 旧暦), the year and 年, an optional 閏, the month and 月, the day and 日, "
-             "e.g. 天正10年6月2日";
-    case DateRefusal::kUnknownEra:
-      return "unknown era \"" + to_cp932(c.unknown) +
-             "\": not an era from 大化 to 令和, nor an emperor of the years without an era";
-    case DateRefusal::kYearNotReached:
-      if (too_large(w.year)) return name_of(w) + " has years 1 to " + number(c.limit) + ": the year is too large";
-      return name_of(w) + " has years 1 to " + number(c.limit) + ", not " + number(w.year);
-    case DateRefusal::kNoSuchLeapMonth:
-      if (const int reading = leap_2033_reading_asked(w))
-        return year_text(w) + " has no leap month " + number(w.month) + " in the reading of 2033 chosen (" +
-               (c.limit == 0 ? std::string("it has none") : "its leap month is 閏" + number(c.limit) + "月") +
-               "): --leap-2033 " + number(reading) +
-               " reads it so (in the window, the button 閏月 at the right end of the strip)";
-      if (c.limit == 0) return year_text(w) + " has no leap month";
-      return year_text(w) + " has no leap month " + number(w.month) + ": its leap month is 閏" +
-             number(c.limit) + "月";
-    case DateRefusal::kMonthOutOfRange:
-      if (too_large(w.month)) return "the month is too large: months are 1 to 12";
-      return "month " + number(w.month) + " does not exist: months are 1 to 12";
-    case DateRefusal::kDayOutOfRange:
-      if (too_large(w.day)) return month_text(w) + " has " + number(c.limit) + " days: the day is too large";
-      return month_text(w) + " has " + number(c.limit) + " days: there is no day " + number(w.day);
-    case DateRefusal::kMissingMeijiDays:
-      return Written_Date_Text(w) +
-             " never existed: 明治5年12月2日 (1872-12-31) was followed by 明治6年1月1日 (1873-01-01)";
-    case DateRefusal::kLunarYearOutside:
-      if (too_large(w.year))
-        return std::string("the lunar year is too ") + (w.year > 0 ? "large" : "far back") +
-               ": the month table holds the lunar years " + number(kYearRange.low) + " to " + number(kYearRange.high);
-      return "lunar year " + number(w.year) + " is outside the month table, which holds the lunar years " +
-             number(kYearRange.low) + " to " + number(kYearRange.high);
-    case DateRefusal::kPastAlmanac:
-      if (too_large(w.year))
-        return name_of(w) + ": the year is too large: the almanac ends on " + number(kYearRange.high) + "-12-31";
-      return Written_Date_Text(w) + " falls after " + number(kYearRange.high) + "-12-31, the last day of the almanac";
-  }
-  return "";
 }
 
 std::string Date_Refusal_Message_Japanese(const tagDateConversion& c) {
@@ -161,7 +102,7 @@ std::string Date_Refusal_Message_Japanese(const tagDateConversion& c) {
     case DateRefusal::kYearNotReached:
       return name_of(w) + "は" + number(c.limit) + "年までです。";
     case DateRefusal::kNoSuchLeapMonth:
-      if (const int reading = leap_2033_reading_asked(w))
+      if (const int reading = Leap_2033_Reading_Asked(w))
         return month_text(w) + "はいまの読み方にありません。右端のボタン「閏月」で選べます（--leap-2033 " +
                number(reading) + "）。";
       if (c.limit == 0) return year_text(w) + "に閏月はありません。";
@@ -172,6 +113,20 @@ std::string Date_Refusal_Message_Japanese(const tagDateConversion& c) {
       return month_text(w) + "は" + number(c.limit) + "日までです。";
     case DateRefusal::kMissingMeijiDays:
       return "明治5年12月2日の翌日は明治6年1月1日です。";
+    case DateRefusal::kNotUtf8:
+      return "日付として読めません（例: 天正10年6月2日）。";
+    case DateRefusal::kCivilOutOfRange:
+      if (c.limit == 0) return "年は" + number(kYearRange.low) + "年から" + number(kYearRange.high) + "年までです。";
+      if (c.limit == 1) return "月は1から12までです。";
+      return "日は1から31までです。";
+    case DateRefusal::kCivilNoSuchDay:
+      if (w.year == 1582 && w.month == 10) return "1582年10月5日から14日は改暦で除かれた日です。";
+      return number(w.year) + "年" + number(w.month) + "月は" +
+             number(Civil_Date(Day_Number(w.month == 12 ? w.year + 1 : w.year, w.month % 12 + 1, 1) - 1).day) +
+             "日までです。";
+    case DateRefusal::kKanshiMismatch:
+      return written_text(w) + "は" + kanshi_cp932(c.kanshi_of_day) + "の日です（" + kanshi_cp932(w.kanshi) +
+             "のいちばん近い日は" + japanese_day(c.nearest_kanshi_day) + "）。";
     case DateRefusal::kLunarYearOutside:
       return "旧暦の年は" + number(kYearRange.low) + "年から" + number(kYearRange.high) + "年までです。";
     case DateRefusal::kPastAlmanac:

@@ -3,13 +3,13 @@
 #include "calendar/accepted_ranges.h"
 #include "calendar/annotations.h"
 #include "calendar/date_conversion.h"
+#include "calendar/date_reading_message.h"
 #include "calendar/day_answer.h"
 #include "lib/civil_check.h"
 #include "lib/core_options.h"
 #include "lib/day_json.h"
 #include "lib/day_view.h"
 #include "lib/holiday_days.h"
-#include "lib/refusal_text.h"
 #include "engine/true_sky.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
@@ -59,9 +59,11 @@ std::optional<std::string> copy(const std::string* text) {
 namespace detail {
 
 std::optional<Error> civil_refusal(const Date& date) {
-  if (std::optional<std::string> range = component_range_message(date)) return Error{ErrorCode::out_of_range, *range};
-  if (!has_day(date)) return Error{ErrorCode::no_such_day, missing_day_message(date)};
-  return std::nullopt;
+  std::string refusal = Civil_Date_Refusal(date.year, date.month, date.day);
+  if (refusal.empty()) return std::nullopt;
+  const bool in_ranges = date.year >= kYearRange.low && date.year <= kYearRange.high && date.month >= kMonthRange.low &&
+                         date.month <= kMonthRange.high && date.day >= kDayRange.low && date.day <= kDayRange.high;
+  return Error{in_ranges ? ErrorCode::no_such_day : ErrorCode::out_of_range, std::move(refusal)};
 }
 
 }  // namespace detail

@@ -2,7 +2,7 @@
 
 #include "calendar/eclipse_text.h"
 #include "engine/eclipses.h"
-#include "lib/refusal_text.h"
+#include "calendar/date_reading_message.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/eclipses.h"
 
@@ -57,8 +57,8 @@ EclipseView view_of(const tagEclipseLocal& at) {
 }  // namespace
 
 Result<YearEclipses> eclipses(int year, const Place& place) {
-  if (std::optional<std::string> range = detail::component_range_message({year, 1, 1}))
-    return Error{ErrorCode::out_of_range, *range};
+  if (std::string range = Civil_Date_Refusal(year, 1, 1); !range.empty())
+    return Error{ErrorCode::out_of_range, std::move(range)};
   if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180))
     return Error{ErrorCode::out_of_range, "a place is latitude -90 to 90 and longitude -180 to 180 degrees"};
   // The engine keeps its ephemeris per thread and its store guarded: no core lock.

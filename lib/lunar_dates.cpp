@@ -2,10 +2,10 @@
 #include <string>
 
 #include "calendar/date_conversion.h"
-#include "calendar/date_text_messages.h"
+#include "calendar/date_reading_message.h"
 #include "calendar/tables/era_table.h"
 #include "lib/core_options.h"
-#include "lib/refusal_text.h"
+#include "lib/read_date_options.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 
@@ -23,8 +23,7 @@ Result<Date> civil_from_lunar(const LunarDate& lunar, const Options& options) {
     // Named as read_date names 旧暦YEAR年[閏]MONTH月DAY日.
     const std::string text = "旧暦" + std::to_string(lunar.year) + "年" + (lunar.leap ? "閏" : "") +
                              std::to_string(lunar.month) + "月" + std::to_string(lunar.day) + "日";
-    return Error{detail::refusal_code(c.refusal),
-                 detail::written_date_message(text, detail::utf8(Date_Refusal_Message(c)))};
+    return Error{detail::refusal_code(c, text), Date_Reading_Message(text, c)};
   }
   return Date{c.civil.year, c.civil.month, c.civil.day};
 }

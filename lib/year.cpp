@@ -3,11 +3,11 @@
 #include "calendar/accepted_ranges.h"
 #include "calendar/almanac.h"
 #include "calendar/almanac_year.h"
+#include "calendar/date_reading_message.h"
 #include "engine/jst_time.h"
 #include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
-#include "lib/refusal_text.h"
 #include "lib/sky_theories.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/year.h"
@@ -18,8 +18,8 @@ namespace {
 
 std::optional<Error> year_refusal(int year) {
   // The command line's message for the year of a date.
-  if (std::optional<std::string> range = detail::component_range_message({year, 1, 1}))
-    return Error{ErrorCode::out_of_range, *range};
+  if (std::string range = Civil_Date_Refusal(year, 1, 1); !range.empty())
+    return Error{ErrorCode::out_of_range, std::move(range)};
   return std::nullopt;
 }
 

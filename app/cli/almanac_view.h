@@ -37,6 +37,8 @@ struct AlmanacView {
   std::string converted_from;
   std::string conversion_line;
   std::string note;
+  // A month or a year alone: its first and last day ("1782-02-13"); empty otherwise.
+  std::string span_from, span_to;
   // JSON values of "precise" and "almanac", computed from the ephemeris;
   // empty: the key is left out.
   std::string precise_json;

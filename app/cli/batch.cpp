@@ -79,6 +79,7 @@ void append_date(std::string& out, const CliDate& date) {
 
 struct LineAnswer {
   CliDate date;
+  std::optional<sorafumi::DateSpan> span;  // a month or a year alone
   sorafumi::detail::DayView day;
   std::string error;  // empty when the line converted
   std::string note;   // UTF-8: the era in force, when the named one was not
@@ -94,7 +95,6 @@ LineAnswer answer_line(const sorafumi::Line& line, std::time_t now, const tagCal
   }
   CliRequest request;
   request.date_text = std::string(line.text);
-  request.date = parse_cli_date(request.date_text);
   request.options = options;
   const CliDateChoice choice = choose_cli_date(request, now);
   if (!choice.error.empty()) {
@@ -102,7 +102,8 @@ LineAnswer answer_line(const sorafumi::Line& line, std::time_t now, const tagCal
     return answer;
   }
   answer.date = choice.date;
-  if (choice.conversion) answer.note = Cp932_To_Utf8(Date_Conversion_Note(*choice.conversion));
+  if (choice.note) answer.note = *choice.note;
+  answer.span = choice.span;
   if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
                                                        options))
     answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
@@ -120,6 +121,13 @@ void append_json_line(std::string& out, std::string_view input, const LineAnswer
   }
   out += ", ";
   Append_Date_Json_Members(out, Day_Number(answer.date.year, answer.date.month, answer.date.day));
+  if (answer.span) {
+    out += ", \"span\": {\"from\": \"";
+    append_date(out, {answer.span->from.year, answer.span->from.month, answer.span->from.day});
+    out += "\", \"to\": \"";
+    append_date(out, {answer.span->to.year, answer.span->to.month, answer.span->to.day});
+    out += "\"}";
+  }
   if (!answer.note.empty()) {
     out += ", \"note\": ";
     append_json_text(out, answer.note);

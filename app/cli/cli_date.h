@@ -1,25 +1,24 @@
-// The date sorafumi-cli shows: today in Japan, a civil Y-M-D that exists, or
-// the civil date of a date written in an era, a reign or a lunar year.
+// The date sorafumi-cli shows: today in Japan, or the date its text names in
+// any form the library reads (sorafumi::read_date), with the conversion line,
+// the note and the span the library gives.
 #pragma once
 
 #include <ctime>
 #include <optional>
 #include <string>
 
+#include <sorafumi/day.h>
+
 #include "app/cli/cli_arguments.h"
-#include "calendar/date_conversion.h"
 
 struct CliDateChoice {
   CliDate date;
-  // Set when DATE was written in the Japanese calendar.
-  std::optional<tagDateConversion> conversion;
+  // Set when DATE was written in the Japanese calendar or names a span.
+  std::optional<std::string> conversion;
+  std::optional<std::string> note;
+  std::optional<sorafumi::DateSpan> span;
   std::string error;  // one line naming why DATE has no day of the almanac
 };
 
 // The date of the request's DATE, or today (JST) at `now` without one.
 CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now);
-
-// Empty when the calendar has the day; otherwise the line naming the valid
-// days of its month (the reform's ten days included). The components must
-// already lie in their ranges.
-std::string missing_day_message(const CliDate& date);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/cli/echoed_text.h"
+#include "text/echoed_text.h"
 #include "calendar/accepted_ranges.h"
+#include "calendar/date_reading_message.h"
+#include "calendar/date_text.h"
 
 // Kanji of the help text as UTF-8: this file's narrow literals are Shift_JIS.
 #define UTF8_TEXT(text) std::string(reinterpret_cast<const char*>(u8##text))
@@ -20,13 +22,6 @@ std::string accepted_range(const char* component) {
   if (std::strcmp(component, "year") == 0) return range_text(kYearRange);
   if (std::strcmp(component, "month") == 0) return range_text(kMonthRange);
   return range_text(kDayRange);
-}
-
-// The date's syntax with each component's range.
-std::string date_syntax() {
-  return "a year of 1 to 4 digits with an optional sign (" + range_text(kYearRange) +
-         "), a month of 1 or 2 digits (" + range_text(kMonthRange) + ") and a day of 1 or 2 digits (" +
-         range_text(kDayRange) + ")";
 }
 
 // The user's text in double quotes, as a terminal can show it: one line of
@@ -150,29 +145,7 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
 std::string cli_version_text(const std::string& version) { return "sorafumi-cli " + version + "\n"; }
 
 std::string cli_malformed_date_message(const std::string& text) {
-  return "malformed date " + quoted(text) + ": expected Y-M-D, " + date_syntax() +
-         ", or a date of the Japanese calendar (see --help)";
-}
-
-std::string cli_date_text_message(const std::string& text, const std::string& reason) {
-  return "date " + quoted(text) + ": " + reason;
-}
-
-std::string cli_missing_day_message(const CliDate& date, int days_in_month, bool julian) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d does not exist: %d-%02d has days 1 to %d (%s calendar)", date.year,
-                date.month, date.day, date.year, date.month, days_in_month,
-                julian ? "Julian" : "Gregorian");
-  return text;
-}
-
-std::string cli_dropped_day_message(const CliDate& date) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "%d-%02d-%02d does not exist: the calendar reform dropped 1582-10-05 to 1582-10-14, so "
-                "1582-10 has days 1 to 4 and 15 to 31",
-                date.year, date.month, date.day);
-  return text;
+  return Date_Reading_Message(text, Convert_Date_Text_Utf8(text));
 }
 
 std::string cli_second_date_message(const std::string& first, const std::string& second) {
@@ -256,17 +229,6 @@ std::string cli_today_out_of_range_message(const CliDate& today) {
   std::snprintf(date, sizeof date, "%d-%02d-%02d", today.year, today.month, today.day);
   return "today in Japan is " + std::string(date) + ", outside the almanac's years " + range_text(kYearRange) +
          ": give a DATE in them";
-}
-
-std::string cli_not_utf8_date_message(const std::string& text) {
-  return "date " + quoted(text) + ": not UTF-8 text (the bytes that are not are shown as \\xNN); write the date in UTF-8";
-}
-
-std::string cli_unknown_era_message(const std::string& text, const std::string& name) {
-  // 大化 and 令和, spelt as their UTF-8 bytes.
-  return "date " + quoted(text) + ": unknown era " + quoted(name) +
-         ": not an era from \xE5\xA4\xA7\xE5\x8C\x96 to \xE4\xBB\xA4\xE5\x92\x8C, nor an emperor of the years "
-         "without an era";
 }
 
 std::string cli_ephemeris_files_message() {

@@ -13,13 +13,8 @@ std::string cli_usage_text(const std::string& date_text_help, const std::string&
 // The line --version prints, for the version the build was made as.
 std::string cli_version_text(const std::string& version);
 
+// An argument that is no date (the empty one), refused as the reader refuses it.
 std::string cli_malformed_date_message(const std::string& text);
-// A date of the Japanese calendar that has no civil date; `reason` is UTF-8.
-std::string cli_date_text_message(const std::string& text, const std::string& reason);
-// A Y-M-D past the end of its month (of the Julian or the Gregorian
-// calendar), or one of the days the reform dropped.
-std::string cli_missing_day_message(const CliDate& date, int days_in_month, bool julian);
-std::string cli_dropped_day_message(const CliDate& date);
 std::string cli_second_date_message(const std::string& first, const std::string& second);
 std::string cli_unknown_option_message(const std::string& option);
 std::string cli_missing_png_file_message();
@@ -40,10 +35,6 @@ std::string cli_repeated_option_message(const std::string& option, const std::st
 std::string cli_both_to_stdout_message();
 // Without DATE: today in Japan lies outside the accepted years.
 std::string cli_today_out_of_range_message(const CliDate& today);
-// A DATE whose bytes are not UTF-8 (Shift_JIS typed into a UTF-8 terminal).
-std::string cli_not_utf8_date_message(const std::string& text);
-// A written date naming no era or reign: `name` as typed (UTF-8).
-std::string cli_unknown_era_message(const std::string& text, const std::string& name);
 // The ephemeris files should have served but could not be read.
 std::string cli_ephemeris_files_message();
 std::string cli_missing_ics_file_message();

@@ -36,6 +36,8 @@ std::string almanac_json(const AlmanacView& view) {
   out += ",\n";
   if (!view.converted_from.empty()) out += "  \"converted_from\": " + json_string(view.converted_from) + ",\n";
   if (!view.note.empty()) out += "  \"note\": " + json_string(view.note) + ",\n";
+  if (!view.span_from.empty())
+    out += "  \"span\": {\"from\": " + json_string(view.span_from) + ", \"to\": " + json_string(view.span_to) + "},\n";
   out += "  \"line\": " + json_string(view.line) + ",\n";
   out += "  \"leap_2033\": " + std::to_string(view.leap_2033) + ",\n";
   out += "  \"terms\": " + string_array(view.terms, 1, "    ") + ",\n";

@@ -59,11 +59,15 @@ struct TrueSkyClosed {
   ~TrueSkyClosed() { True_Sky_Close(); }
 };
 
-// The date's conversion line and note, for the view (UTF-8).
-void add_conversion(AlmanacView& view, const std::string& text, const tagDateConversion& c) {
+// The date's conversion line, note and span, for the view (UTF-8).
+void add_conversion(AlmanacView& view, const std::string& text, const CliDateChoice& choice) {
   view.converted_from = text;
-  view.conversion_line = Cp932_To_Utf8(Date_Conversion_Line(c));
-  view.note = Cp932_To_Utf8(Date_Conversion_Note(c));
+  view.conversion_line = *choice.conversion;
+  view.note = choice.note.value_or("");
+  if (choice.span) {
+    view.span_from = sorafumi::date_text(choice.span->from);
+    view.span_to = sorafumi::date_text(choice.span->to);
+  }
 }
 
 // The note one sentence to a line, as the help's lines are short.
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
 
   const tagAlmanac almanac = Almanac_For_Date(date.year, date.month, date.day, request.options);
   AlmanacView view = almanac_view_of(almanac);
-  if (choice.conversion) add_conversion(view, request.date_text, *choice.conversion);
+  if (choice.conversion) add_conversion(view, request.date_text, choice);
   if (request.json || request.precise) {
     // JSON has the true instants in "precise"; its list lines stay as listed.
     const bool precise_lines = request.precise && !request.json;

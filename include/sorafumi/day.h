@@ -99,23 +99,39 @@ SORAFUMI_API std::optional<LunarDate> old_calendar_date(const Date& date, const 
 // day past the almanac's last.
 SORAFUMI_API Result<Date> civil_from_lunar(const LunarDate& lunar, const Options& options = {});
 
+// The days a month or a year written alone stands for, both ends in.
+struct DateSpan {
+  Date from;
+  Date to;
+  friend bool operator==(const DateSpan&, const DateSpan&) = default;
+};
+
 // A date read from text, with how it was written.
 struct ReadDate {
-  Date date;
+  Date date;  // the day; for a month or a year alone, its first day
   // Set when the text was written in the Japanese calendar: the conversion,
   // "天正10年6月2日 = 1582-06-21 (ユリウス暦)", and when the named era was not
   // in force on the day, the note saying which was.
+  // The conversion is also set for a month or a year alone, civil ones
+  // included: "天明2年 = 1782-02-13 to 1783-02-01 (ユリウス暦)".
   std::optional<std::string> conversion;
   std::optional<std::string> note;
+  // Set when the text names a month or a year alone (天保14年閏9月, 天明2年,
+  // 2023年): its first and last civil day.
+  std::optional<DateSpan> span = std::nullopt;
 };
 
-// Reads a date as `sorafumi-cli DATE` does: civil Y-M-D ("2023-04-19",
-// "-666-3-1") or a date of the Japanese calendar in UTF-8 ("天正10年6月2日",
-// "推古天皇12年4月3日", "旧暦2023年閏2月29日", kanji numerals too). Blanks
-// around a civil date are not allowed. A refusal names why in one line
-// (English), as the command line says it: a malformed text, a day the
-// calendar lacks, a year out of range, an unknown era or a year the era did
-// not reach, ... (a control byte of the text shown as \xNN).
+// Reads a date as `sorafumi-cli DATE` does, in every form of docs/dates.md:
+// civil dates ("2023-04-19", "-666-3-1", "2023/4/19", "20230419",
+// "2023年4月19日", "二〇二三年四月十九日"), dates of the Japanese calendar in
+// UTF-8 ("天正10年6月2日", "R8.2.17", "元祿15年12月14日", "推古天皇12年4月3日",
+// "旧暦2023年閏2月29日", 正月, 朔日, 晦日, a day's 干支 after it), and a month
+// or a year alone as a span. A refusal names why in one line (English), the
+// very line the command line prints: a malformed text, a day the calendar
+// lacks, a year out of range, an unknown era, a 干支 that is not the day's,
+// text that is not UTF-8, ... with the text shortened to 60 characters and
+// its control and bidirectional characters (and bytes that are not UTF-8)
+// escaped, so the message is always one line of valid UTF-8.
 // The options choose the reading of 2033 (旧暦2033年閏11月1日 exists only in
 // Leap2033::eleventh).
 SORAFUMI_API Result<ReadDate> read_date(std::string_view text, const Options& options = {});

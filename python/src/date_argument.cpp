@@ -163,7 +163,14 @@ std::string utf8_of(const py::handle& str) {
   Py_ssize_t size = 0;
   if (const char* bytes = PyUnicode_AsUTF8AndSize(str.ptr(), &size)) return {bytes, static_cast<std::size_t>(size)};
   PyErr_Clear();
-  PyObject* replaced = PyUnicode_AsEncodedString(str.ptr(), "utf-8", "replace");
+  // Bytes that were not UTF-8, carried as surrogates (os.fsdecode, a file
+  // opened with errors="surrogateescape"), go back to the reader as they were,
+  // which refuses them as not UTF-8; any other lone surrogate becomes '?'.
+  PyObject* replaced = PyUnicode_AsEncodedString(str.ptr(), "utf-8", "surrogateescape");
+  if (!replaced) {
+    PyErr_Clear();
+    replaced = PyUnicode_AsEncodedString(str.ptr(), "utf-8", "replace");
+  }
   if (!replaced) throw py::error_already_set();
   const auto held = py::reinterpret_steal<py::bytes>(replaced);
   return std::string(held);

@@ -86,6 +86,13 @@ py::object day_dict(const sorafumi::DayAnswer& a) {
   return dict;
 }
 
+py::object span_dict(const sorafumi::DateSpan& span) {
+  py::dict out;
+  out["from"] = date_str(span.from);
+  out["to"] = date_str(span.to);
+  return out;
+}
+
 py::object date_str(const sorafumi::Date& date) {
   // As date_text() writes it, without a std::string per day.
   char buffer[24];

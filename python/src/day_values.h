@@ -14,6 +14,8 @@ py::object day_dict(const sorafumi::DayAnswer& answer);
 
 // "2023-04-19", "0604-05-06", "-0666-03-01" (ISO 8601).
 py::object date_str(const sorafumi::Date& date);
+// {"from": "1782-02-12", "to": "1783-02-01"}: the days a month or a year alone names.
+py::object span_dict(const sorafumi::DateSpan& span);
 
 // dict["date"], dict["jdn"] and, before 1582-10-15, dict["gregorian"] (the
 // proleptic Gregorian date), as the command line's JSON writes a date.

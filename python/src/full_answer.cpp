@@ -73,6 +73,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
   put_date(out.ptr(), read.date);
   if (read.conversion) out["converted_from"] = text(written);
   if (read.note) out["note"] = text(*read.note);
+  if (read.span) out["span"] = span_dict(*read.span);
   out["line"] = text(shown.line);
   out["leap_2033"] = static_cast<int>(options.leap_2033);
   out["terms"] = year["terms"];

@@ -70,6 +70,7 @@ Answer answer(const Line& line, const sorafumi::Options& options) {
       }
       a.date = read->date;
       a.note = read->note;
+      a.span = read->span;
       answer_date(a, options);
       return a;
     }
@@ -124,6 +125,7 @@ py::object answer_dict(const Line& line, const Answer& a) {
   } else {
     put_date(dict.ptr(), a.date);
     if (a.note) put(dict.ptr(), k.note, text(*a.note));
+    if (a.span && PyDict_SetItemString(dict.ptr(), "span", span_dict(*a.span).ptr()) != 0) throw py::error_already_set();
     put(dict.ptr(), k.day, day_dict(*a.day));
   }
   return dict;

@@ -30,6 +30,7 @@ py::dict day(const py::handle& x, bool full, int leap_2033, const py::object& pl
   py::dict out;
   put_date(out.ptr(), read.date);
   if (read.note) put(out.ptr(), keys().note, text(*read.note));
+  if (read.span) out["span"] = span_dict(*read.span);
   put(out.ptr(), keys().day, day_dict(*answer));
   return out;
 }
@@ -132,7 +133,10 @@ no era in the years without one, no holiday on most days).
 x is one of
     a str "Y-M-D" of the almanac's civil calendar: '2023-04-19', '-666-3-1';
     a str written in the Japanese calendar: '天正10年6月2日',
-        '推古天皇12年4月3日', '旧暦2023年閏2月29日';
+        '推古天皇12年4月3日', '旧暦2023年閏2月29日', 'R8.2.17', '元祿15年12月14日',
+        or civil: '2023年4月19日', '2023/4/19', '20230419' (every form of
+        docs/dates.md); a month or a year alone ('天明2年', '天保14年閏9月')
+        answers its first day and adds "span": {"from": ..., "to": ...};
     a datetime.date (proleptic Gregorian, as Python counts): date(1582, 6, 21)
         is the almanac's 1582-06-11, the same day in the Julian calendar;
     a datetime.datetime or pandas Timestamp: a naive one by its wall date,
@@ -160,6 +164,7 @@ constexpr const char* kConvertDoc = R"(convert(x) -> dict
 The answer ``sorafumi-cli --batch`` gives for one line of text:
 
     {"input": x, "date": "Y-M-D", "day": {...}}   when the line names a day
+    ("span": {"from", "to"} after "date" for a month or a year alone)
     {"input": x, "error": "one-line message"}     when it does not
 
 A line end ("\n" or "\r\n") is not part of the line, nor is a UTF-8 byte

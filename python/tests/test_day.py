@@ -79,7 +79,7 @@ def test_day_answers_are_plain_values():
 
 
 @pytest.mark.parametrize("text", [
-    "2023-02-29", "1582-10-10", "2101-01-01", "-667-12-31", "2023-13-01", "abc", "2023/04/19",
+    "2023-02-29", "1582-10-10", "2101-01-01", "-667-12-31", "2023-13-01", "abc", "2023/04-19",
     "2023-04-19x", "元亀5年1月1日", "明治5年12月3日", "旧暦2023年閏3月1日", "朝日10年1月1日",
 ])
 def test_a_text_without_a_day_raises_the_command_lines_message(cli, text):

@@ -25,7 +25,7 @@
 
 #include "app/cli/cli_arguments.h"
 #include "app/cli/cli_date.h"
-#include "app/cli/echoed_text.h"
+#include "text/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/jst_date.h"
 

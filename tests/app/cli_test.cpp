@@ -366,7 +366,7 @@ TEST_P(CliRefuses, WithStatusTwoAndOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, CliRefuses,
     ::testing::Values(
-        BadInput{{"2023/04/19"}, {"malformed date \"2023/04/19\"", "Y-M-D", "-666 to 2100", "1 to 12", "1 to 31"}},
+        BadInput{{"2023/04-19"}, {"malformed date \"2023/04-19\"", "Y-M-D", "-666 to 2100", "1 to 12", "1 to 31"}},
         BadInput{{"2023-04"}, {"malformed date \"2023-04\"", "Y-M-D"}},
         BadInput{{"12023-4-19"}, {"malformed date \"12023-4-19\"", "1 to 4 digits"}},
         BadInput{{"2023-004-19"}, {"malformed date", "1 or 2 digits"}},
@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{utf8(u8"旧暦2101年1月1日")}, {"lunar year 2101", "-666 to 2100"}},
                       BadInput{{utf8(u8"令和2年2月30日")}, {"has 29 days"}},
                       BadInput{{utf8(u8"天正10年閏6月2日")}, {"leap month"}},
-                      BadInput{{utf8(u8"天保十年")}, {utf8(u8"date \"天保十年\""), "cannot read the date"}},
+                      BadInput{{utf8(u8"天保十年六月二")}, {utf8(u8"date \"天保十年六月二\""), "cannot read the date"}},
                       BadInput{{utf8(u8"大和3年1月1日")}, {utf8(u8"unknown era \"大和\"")}}));
 
 TEST(CliDays, TheDaysBesideTheMissingOnesAreShown) {

@@ -6,15 +6,22 @@
 #include <string>
 
 #include "calendar/date_conversion.h"
+#include "calendar/date_reading_message.h"
 #include "calendar/date_text_messages.h"
 #include "calendar/tables/era_table.h"
 #include "calendar/tables/kyuureki_table.h"
 #include "date_text_input.h"
+#include "text/cp932.h"
 
 namespace {
 
+// The lines programs read are UTF-8; this file's literals are Shift_JIS.
+std::string english_refusal(const tagDateConversion& c) { return Utf8_To_Cp932(Date_Refusal_Message(c)); }
+std::string conversion_line(const tagDateConversion& c) { return Utf8_To_Cp932(Date_Conversion_Line(c)); }
+std::string conversion_note(const tagDateConversion& c) { return Utf8_To_Cp932(Date_Conversion_Note(c)); }
+
 std::string civil(const tagDateConversion& c) {
-  return c.refusal == DateRefusal::kNone ? Civil_Date_Text(c.civil) : "refused: " + Date_Refusal_Message(c);
+  return c.refusal == DateRefusal::kNone ? Civil_Date_Text(c.civil) : "refused: " + english_refusal(c);
 }
 
 struct DatedEvent {
@@ -82,7 +89,7 @@ TEST(DateConversion, NamesTheErasOfBothCourtsInForce) {
   ASSERT_EQ(c.in_force_count, 2);
   EXPECT_STREQ(Era_table[c.in_force[0]].label, "元中");
   EXPECT_STREQ(Era_table[c.in_force[1]].label, "康応");
-  EXPECT_EQ(Date_Conversion_Note(c), "明徳 began on 1390-04-12; 元中 and 康応 were in force on that day");
+  EXPECT_EQ(conversion_note(c), "明徳 began on 1390-04-12; 元中 and 康応 were in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(c), "この日の元号は元中と康応です。");
 
   // The north's 明徳3年 is the south's 元中9年 up to the reunion.
@@ -100,24 +107,24 @@ TEST(DateConversion, TellsWhenNoEraWasInForce) {
   ASSERT_EQ(c.refusal, DateRefusal::kNone);
   EXPECT_TRUE(c.outside_era);
   EXPECT_EQ(c.in_force_count, 0);
-  EXPECT_EQ(Date_Conversion_Note(c), "大化 began on 0645-07-17; no era was in force on that day");
+  EXPECT_EQ(conversion_note(c), "大化 began on 0645-07-17; no era was in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(c), "この日に元号はありません。");
 }
 
 TEST(DateConversion, WritesTheLineAndNoteTheCommandLinePrints) {
-  EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"天正10年6月2日")), "天正10年6月2日 = 1582-06-21 (ユリウス暦)");
+  EXPECT_EQ(conversion_line(convert_utf8(u8"天正10年6月2日")), "天正10年6月2日 = 1582-06-21 (ユリウス暦)");
   // The reform: 1582-10-04 (Julian) was followed by 1582-10-15 (Gregorian).
-  EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"天正十年九月十八日")), "天正10年9月18日 = 1582-10-04 (ユリウス暦)");
-  EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"天正十年九月十九日")),
+  EXPECT_EQ(conversion_line(convert_utf8(u8"天正十年九月十八日")), "天正10年9月18日 = 1582-10-04 (ユリウス暦)");
+  EXPECT_EQ(conversion_line(convert_utf8(u8"天正十年九月十九日")),
             "天正10年9月19日 = 1582-10-15 (グレゴリオ暦)");
-  EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"旧二〇二三年閏二月二十九日")),
+  EXPECT_EQ(conversion_line(convert_utf8(u8"旧二〇二三年閏二月二十九日")),
             "旧暦2023年閏2月29日 = 2023-04-19 (グレゴリオ暦)");
-  EXPECT_EQ(Date_Conversion_Line(convert_utf8(u8"推古天皇12年4月3日")),
+  EXPECT_EQ(conversion_line(convert_utf8(u8"推古天皇12年4月3日")),
             "(推古天皇)12年4月3日 = 0604-05-06 (ユリウス暦)");
   const tagDateConversion genki = convert_utf8(u8"元亀4年8月1日");
-  EXPECT_EQ(Date_Conversion_Note(genki), "元亀 ended on 1573-08-24; 天正 was in force on that day");
+  EXPECT_EQ(conversion_note(genki), "元亀 ended on 1573-08-24; 天正 was in force on that day");
   EXPECT_EQ(Date_Conversion_Note_Japanese(genki), "この日の元号は天正です。");
-  EXPECT_EQ(Date_Conversion_Note(convert_utf8(u8"天正10年6月2日")), "");
+  EXPECT_EQ(conversion_note(convert_utf8(u8"天正10年6月2日")), "");
 }
 
 // Every day of the month table in the almanac's range: civil date, its
@@ -129,7 +136,7 @@ TEST(DateConversion, EveryDayOfTheMonthTableComesBack) {
     ASSERT_TRUE(old.found) << Civil_Date_Text(date);
     const tagDateConversion back =
         Convert_Written_Date({DateKind::kLunarYear, -1, old.lunar_year, old.leap, old.month, old.day});
-    ASSERT_EQ(back.refusal, DateRefusal::kNone) << Civil_Date_Text(date) << ": " << Date_Refusal_Message(back);
+    ASSERT_EQ(back.refusal, DateRefusal::kNone) << Civil_Date_Text(date) << ": " << english_refusal(back);
     ASSERT_EQ(back.day_number, day) << Civil_Date_Text(date);
   }
   EXPECT_FALSE(Old_Calendar_Date({-666, 2, 5}).found);
@@ -146,7 +153,7 @@ TEST(DateConversion, FirstAndLastDayOfEveryEraComeBack) {
     const tagEra& e = Era_table[i];
     const tagDateConversion first =
         Convert_Written_Date({DateKind::kEra, i, 1, e.start_leap == 1, e.start_month, e.start_day});
-    EXPECT_EQ(first.day_number, e.first_day) << e.label << ": " << Date_Refusal_Message(first);
+    EXPECT_EQ(first.day_number, e.first_day) << e.label << ": " << english_refusal(first);
     EXPECT_FALSE(first.outside_era) << e.label;
 
     const tagCivilDate last = Civil_Date(e.last_day);
@@ -161,7 +168,7 @@ TEST(DateConversion, FirstAndLastDayOfEveryEraComeBack) {
       written.day = old.day;
     }
     const tagDateConversion back = Convert_Written_Date(written);
-    EXPECT_EQ(back.day_number, e.last_day) << e.label << ": " << Date_Refusal_Message(back);
+    EXPECT_EQ(back.day_number, e.last_day) << e.label << ": " << english_refusal(back);
     EXPECT_FALSE(back.outside_era) << e.label;
   }
 }
@@ -179,7 +186,7 @@ TEST_P(Refusals, NameTheFactInOneLine) {
   const Refusal& r = GetParam();
   const tagDateConversion c = convert_utf8(r.text);
   EXPECT_EQ(c.refusal, r.why);
-  EXPECT_EQ(Date_Refusal_Message(c), r.english);
+  EXPECT_EQ(english_refusal(c), r.english);
   EXPECT_EQ(Date_Refusal_Message_Japanese(c), r.japanese);
 }
 
@@ -231,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{u8"旧暦2100年12月2日", DateRefusal::kPastAlmanac,
                 "旧暦2100年12月2日 falls after 2100-12-31, the last day of the almanac",
                 "2100年12月31日より後の日付です。"},
-        Refusal{u8"天正10年6月", DateRefusal::kMalformed,
-                "cannot read the date at character 8: write an era (or 旧暦), the year and 年, an optional 閏, "
+        // A month alone is a span; a day without 日 is no date.
+        Refusal{u8"天正10年6月2", DateRefusal::kMalformed,
+                "cannot read the date at character 9: write an era (or 旧暦), the year and 年, an optional 閏, "
                 "the month and 月, the day and 日, e.g. 天正10年6月2日",
                 "日付として読めません（例: 天正10年6月2日）。"}));
 

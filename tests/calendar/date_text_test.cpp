@@ -88,7 +88,7 @@ TEST_P(MalformedText, IsRefusedAsNotADate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedText,
-    testing::Values(Typed{u8""}, Typed{u8"   "}, Typed{u8"天正"}, Typed{u8"天正10年"}, Typed{u8"天正10年6月2"},
+    testing::Values(Typed{u8""}, Typed{u8"   "}, Typed{u8"天正"}, Typed{u8"天正10"}, Typed{u8"天正10年6月2"},
                     Typed{u8"天正10年6月2日です"}, Typed{u8"天正年6月2日"},
                     Typed{u8"天正10年一二月2日"},  // digit by digit is for years only
                     Typed{u8"天正10年十〇月2日"},
@@ -101,13 +101,13 @@ TEST(DateText, NamesTheEraItDoesNotKnow) {
   const tagDateConversion c = parse_utf8(u8"天下十年六月二日");
   EXPECT_EQ(c.refusal, DateRefusal::kUnknownEra);
   EXPECT_EQ(c.unknown, U"天下");
-  // Text that begins with a number names no era: it is not read as one.
-  EXPECT_EQ(parse_utf8(u8"2023-04-19").refusal, DateRefusal::kMalformed);
-  EXPECT_EQ(parse_utf8(u8"十年六月二日").refusal, DateRefusal::kMalformed);
+  // Text that begins with a number names no era: it is a civil date.
+  EXPECT_EQ(parse_utf8(u8"2023-04-19").written.kind, DateKind::kCivil);
+  EXPECT_EQ(parse_utf8(u8"十年六月二日").written.kind, DateKind::kCivil);
   // A reign opened with a parenthesis must close it.
   EXPECT_EQ(parse_utf8(u8"(推古天皇12年4月3日").refusal, DateRefusal::kUnknownEra);
-  // A control character in the name is shown as '?', so the message stays one line.
-  EXPECT_EQ(parse_utf8(u8"天\n下1年1月1日").unknown, U"天?下");
+  // The name as typed, a control character too: the message escapes it.
+  EXPECT_EQ(parse_utf8(u8"天\n下1年1月1日").unknown, U"天\n下");
 }
 
 TEST(DateText, HugeNumbersStayRefusableNotWrapped) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/cli/cli_arguments.h"
-#include "app/cli/echoed_text.h"
+#include "text/echoed_text.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// What the user typed, repeated in a one-line message on a terminal. The
+// What the user typed, repeated in a one-line message (a terminal's, a
+// program's). The
 // message must stay UTF-8, one line, and short, and must not steer the
 // terminal, whatever bytes the argument held.
 #pragma once

@@ -1,4 +1,4 @@
-#include "app/cli/echoed_text.h"
+#include "text/echoed_text.h"
 
 #include <cstdio>
 

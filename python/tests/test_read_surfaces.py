@@ -1,0 +1,108 @@
+"""The same lines through every surface that reads dates: sorafumi-cli DATE,
+sorafumi-cli --batch, the library's read_date (tests/lib/read_date_lines.cpp)
+and the module's convert() and day(). Each must give the same date and span,
+or the very same one-line refusal."""
+import json
+import os
+import subprocess
+
+import pytest
+
+import sorafumi
+
+LONG = "天正10年6月2日" + "の記録" * 20  # far over the 60 characters a message echoes
+
+# (line as bytes, date or None, span (from, to) or None, what the refusal says)
+CASES = [
+    ("2023-04-19", "2023-04-19", None, None),
+    ("天正10年6月2日", "1582-06-21", None, None),
+    ("2023年4月19日", "2023-04-19", None, None),
+    ("R8.2.17", "2026-02-17", None, None),
+    ("元祿15年12月14日", "1703-01-30", None, None),
+    ("天正10年6月2日戊子", "1582-06-21", None, None),
+    ("天明2年", "1782-02-12", ("1782-02-12", "1783-02-01"), None),
+    ("天保14年閏9月", "1843-10-23", ("1843-10-23", "1843-11-21"), None),
+    ("2023年4月", "2023-04-01", ("2023-04-01", "2023-04-30"), None),
+    ("2023-02-29", None, None, "2023-02-29 does not exist: 2023-02 has days 1 to 28 (Gregorian calendar)"),
+    ("2023年2月29日", None, None,
+     'date "2023年2月29日": 2023-02-29 does not exist: 2023-02 has days 1 to 28 (Gregorian calendar)'),
+    ("R8.2.30", None, None, 'date "R8.2.30": 令和8年2月 has 28 days: there is no day 30'),
+    ("天正10年6月2日甲午", None, None, "is a 戊子 day, not 甲午: the nearest 甲午 day is 1582-06-27"),
+    ("hello", None, None, 'malformed date "hello": expected Y-M-D'),
+    (LONG, None, None, 'date "' + LONG[:60] + '…": cannot read the date at character 10'),
+    # 𠮷 lies outside JIS X 0208: the name comes back as typed, not as '?'.
+    ("𠮷野3年1月1日", None, None, 'date "𠮷野3年1月1日": unknown era "𠮷野": not an era'),
+    ("大和\u202e3年1月1日", None, None, 'date "大和\\u202E3年1月1日": unknown era "大和\\u202E"'),
+    (b"\x93V\x90\xb3", None, None, 'date "\\x93V\\x90\\xB3": not UTF-8 text'),
+]
+
+
+def as_bytes(line):
+    return line if isinstance(line, bytes) else line.encode("utf-8")
+
+
+def answer(date, span, error):
+    return {"date": date, "span": span, "error": error}
+
+
+def from_dict(d):
+    if "error" in d:
+        return answer(None, None, d["error"])
+    span = d.get("span")
+    return answer(d["date"], (span["from"], span["to"]) if span else None, None)
+
+
+def cli_single(cli, line):
+    done = subprocess.run([cli, "--json", as_bytes(line)], capture_output=True, timeout=120)
+    if done.returncode != 0:
+        err = done.stderr.decode("utf-8")
+        assert done.returncode == 2 and err.startswith("sorafumi-cli: ") and err.count("\n") == 1, err
+        return answer(None, None, err[len("sorafumi-cli: "):-1])
+    return from_dict(json.loads(done.stdout))
+
+
+def by_lines(program, args, lines):
+    stdin = b"".join(as_bytes(line) + b"\n" for line in lines)
+    done = subprocess.run([program, *args], input=stdin, capture_output=True, timeout=120)
+    out = done.stdout.decode("utf-8")  # every answer is UTF-8, whatever the input was
+    return [from_dict(json.loads(text)) for text in out.splitlines()]
+
+
+def python_convert(line):
+    text = line.decode("utf-8", "surrogateescape") if isinstance(line, bytes) else line
+    return from_dict(sorafumi.convert(text))
+
+
+def python_day(line):
+    text = line.decode("utf-8", "surrogateescape") if isinstance(line, bytes) else line
+    try:
+        d = sorafumi.day(text)
+    except ValueError as e:
+        return answer(None, None, str(e))
+    return from_dict(d)
+
+
+@pytest.fixture(scope="module")
+def batch_answers(cli):
+    return by_lines(cli, ["--batch"], [c[0] for c in CASES])
+
+
+@pytest.fixture(scope="module")
+def library_answers():
+    return by_lines(os.environ["SORAFUMI_READ_DATE"], [], [c[0] for c in CASES])
+
+
+@pytest.mark.parametrize("index", range(len(CASES)), ids=[repr(c[0])[:30] for c in CASES])
+def test_every_surface_answers_alike(cli, batch_answers, library_answers, index):
+    line, date, span, refusal = CASES[index]
+    library = library_answers[index]
+    if refusal is None:
+        assert library == answer(date, span, None)
+    else:
+        assert library["date"] is None and refusal in library["error"], library
+        message = library["error"]
+        assert "\n" not in message and "\u202e" not in message
+    assert batch_answers[index] == library
+    assert cli_single(cli, line) == library
+    assert python_convert(line) == library
+    assert python_day(line) == library
