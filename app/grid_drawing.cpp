@@ -4,13 +4,6 @@
 #include "app/views/shown_views.h"
 #include "app/widgets.h"
 
-void Clear_Calendar_Area() {
-  if (newvdra_001 == nullptr) return;
-  newvdra_001->setForeColor("#ffffc8");
-  newvdra_001->drawFillRect(0, 0, 1000, 600);
-  newvdra_001->setForeColor("#000000");
-}
-
 void Disp_Calendar(WSCbase*) {
   for (const tagGridText& t : Grid_Layout()) {
     newvdra_001->setForeColor(t.colour);

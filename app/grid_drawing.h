@@ -7,7 +7,3 @@ class WSCbase;
 // column per lunar month and one line per day, each cell coloured by its
 // marker, and the selected day framed. The widget is not used; the area is newvdra_001.
 void Disp_Calendar(WSCbase* w);
-
-// Paints the whole drawing area in the grid's background, before the grid is
-// drawn on it again (nothing when no main window is built).
-void Clear_Calendar_Area();

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/cli/echoed_text.h"
+#include "text/echoed_text.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/cli/png_arguments.h"
 
+#include "calendar/date_reading_message.h"
+
 #include <charconv>
 #include <optional>
 
@@ -49,8 +51,8 @@ PngParse parse_png_arguments(const std::vector<std::string>& args) {
     numbers[i] = *number;
   }
   request.date = CliDate{numbers[0], numbers[1], numbers[2]};
-  if (std::string refused = refused_date_component(request.date); !refused.empty()) return {request, refused};
-  if (std::string missing = missing_day_message(request.date); !missing.empty()) return {request, missing};
+  if (std::string refused = Civil_Date_Refusal(numbers[0], numbers[1], numbers[2]); !refused.empty())
+    return {request, refused};
   if (words.size() == 4) {
     const std::optional<Leap2033> reading = Leap_2033_From_Text(words[3]);
     if (!reading) return {request, cli_bad_leap_2033_message(words[3])};

@@ -4,6 +4,7 @@
 
 #include "app/date_selection.h"
 #include "app/leap_2033_selector.h"
+#include "app/refresh.h"
 #include "app/widgets.h"
 
 namespace {
@@ -27,7 +28,9 @@ void open_offscreen_window() {
 
 void show_date_in_window(const CliDate& date, const tagCalendarOptions& options) {
   Show_Leap_2033_Reading(options.leap_2033);
-  // The window's selected date, as a commit of its fields would set it.
+  // The window's selected date, as a commit of its fields would set it and
+  // take it up; a paint only draws what the views hold.
   Set_Selected_Date({date.year, date.month, date.day}, false);
+  Take_Up_Selected_Date(newvdra_001);
   draw_area();
 }

@@ -1,6 +1,8 @@
 #include "app/toolkit/main_window.h"
 
+#include <QFrame>
 #include <QRect>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSize>
 #include <algorithm>
@@ -57,7 +59,43 @@ void WSCmainWindow::placeBeside(const WSCmainWindow& other) {
   const tagScreenRect at = toolkit_place_beside({main.x(), main.y(), main.width(), main.height()},
                                                 self->width() + frame.width(), self->height() + frame.height(),
                                                 {free.x(), free.y(), free.width(), free.height()}, kept);
+  const int width = at.width - frame.width(), height = at.height - frame.height();
+  if (width < self->width() || height < self->height()) scrollWithin(width, height);
   self->move(at.x, at.y);
+}
+
+namespace {
+
+constexpr const char* kScrollName = "toolkit_window_scroll";
+
+}  // namespace
+
+void WSCmainWindow::scrollWithin(int width, int height) {
+  QWidget* window = qtWidget();
+  auto* area = window->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+  if (area == nullptr) {
+    // The children move, at the same positions, onto a page of the window's
+    // whole size inside the scroll area.
+    auto* page = new QWidget;
+    page->setFixedSize(window->size());
+    const QObjectList children = window->children();
+    for (QObject* object : children) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child == nullptr || child->isWindow()) continue;
+      const bool hidden = child->isHidden();
+      child->setParent(page);
+      child->setHidden(hidden);
+    }
+    area = new QScrollArea(window);
+    area->setObjectName(kScrollName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    area->show();
+  }
+  const QSize page = area->widget()->size();
+  const QSize size(std::clamp(width, 1, page.width()), std::clamp(height, 1, page.height()));
+  window->setFixedSize(size);
+  area->setGeometry(0, 0, size.width(), size.height());
 }
 
 bool WSCmainWindow::applyProperty(const std::string& name, const WSCvariant& value) {

@@ -25,7 +25,12 @@ class WSCmainWindow : public WSCbase {
   void initialize() override;
   // Moves this window beside `other` on other's screen (toolkit_place_beside),
   // keeping the top 130 pixels of other's inside in view.
+  // On a screen smaller than this window it takes the size that lies on the
+  // screen, and its children scroll (scrollWithin).
   void placeBeside(const WSCmainWindow& other);
+  // Shows the window at `width` by `height`, at most its own size, with the
+  // children it has now in a scroll area of that size; a second call resizes it.
+  void scrollWithin(int width, int height);
 
  protected:
   bool applyProperty(const std::string& name, const WSCvariant& value) override;

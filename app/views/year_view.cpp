@@ -3,7 +3,6 @@
 #include "app/adapters/grid_records.h"
 #include "app/adapters/line_records.h"
 #include "app/adapters/scan_records.h"
-#include "app/grid_drawing.h"
 #include "app/selected_date.h"
 #include "app/views/calendar_choice.h"
 #include "app/views/shown_event_tables.h"
@@ -11,6 +10,13 @@
 #include "app/views/wareki_line.h"
 #include "app/widgets.h"
 #include "calendar/almanac.h"
+
+void Clear_Calendar_Area() {
+  if (newvdra_001 == nullptr) return;  // no main window built: nothing to clear
+  newvdra_001->setForeColor("#ffffc8");
+  newvdra_001->drawFillRect(0, 0, 1000, 600);
+  newvdra_001->setForeColor("#000000");
+}
 
 void Disp_Wareki(WSCbase*) {
   History_max = kKyuurekiCount;

@@ -75,13 +75,16 @@ TEST_F(AlmanacWindowTest, OpensAsAWindowOfItsOwnWithinTheScreen) {
   const ProbeRect hints = probe_minimum_and_maximum_size(window().window);
   EXPECT_EQ(hints.y, hints.height);  // a fixed size
   EXPECT_LE(hints.height, 650);
-  // Every widget lies inside the window.
+  // Every widget lies inside the window, or inside the page it scrolls on a
+  // screen smaller than the window (the offscreen screen is 800 by 600).
+  const ProbeRect page = probe_window_scroll(window().window);
+  const int width = page.width > 0 ? page.width : hints.width, height = page.width > 0 ? page.height : hints.height;
   const tagAlmanacWindow& w = window();
   for (const WSCbase* child : std::initializer_list<const WSCbase*>{w.title, w.day, w.holidays, w.zassetsu, w.senjitsu,
                                                                      w.terms, w.phases, w.notes[0], w.notes[1], w.error}) {
     const ProbeRect r = probe_geometry(child);
-    EXPECT_LE(r.x + r.width, hints.width) << child->name();
-    EXPECT_LE(r.y + r.height, hints.height) << child->name();
+    EXPECT_LE(r.x + r.width, width) << child->name();
+    EXPECT_LE(r.y + r.height, height) << child->name();
   }
   EXPECT_EQ(probe_tool_tip(newvbtn_020).find(utf8(u8"Ctrl+R")) != std::string::npos, true);
 }

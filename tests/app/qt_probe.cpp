@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <memory>
 #include <QMenu>
@@ -69,6 +71,25 @@ void probe_click_at(WSCbase* w, int x, int y) {
 ProbeRect probe_screen_geometry(const WSCbase* w) {
   const QRect r = w->qtWidget()->window()->frameGeometry();
   return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ProbeRect probe_global_geometry(const WSCbase* w) {
+  const QWidget* q = w->qtWidget();
+  const QPoint at = q->mapToGlobal(QPoint(0, 0));
+  return {at.x(), at.y(), q->width(), q->height()};
+}
+
+ProbeRect probe_available_screen(const WSCbase* w) {
+  const QScreen* screen = w->qtWidget()->window()->screen();
+  if (screen == nullptr) return {0, 0, 0, 0};
+  const QRect r = screen->availableGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ProbeRect probe_window_scroll(const WSCbase* window) {
+  const auto* area = window->qtWidget()->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  if (area == nullptr || area->widget() == nullptr) return {0, 0, 0, 0};
+  return {0, area->verticalScrollBar()->maximum(), area->widget()->width(), area->widget()->height()};
 }
 
 void probe_process_events() {

@@ -30,6 +30,11 @@ void probe_click(WSCvbtn* button);
 void probe_click_box(WSCvtoggle* box);                     // as the pointer ticks or clears it
 void probe_click_at(WSCbase* w, int x, int y);             // the left button at a point of the widget
 ProbeRect probe_screen_geometry(const WSCbase* w);          // the window's frame on the screen
+ProbeRect probe_global_geometry(const WSCbase* w);          // the widget itself on the screen
+ProbeRect probe_available_screen(const WSCbase* w);         // the free area of the window's screen
+// The scroll area a window's children were moved into: the page's size and the
+// vertical scroll bar's maximum as {0, maximum, width, height}; all 0 when none.
+ProbeRect probe_window_scroll(const WSCbase* window);
 void probe_process_events();
 
 int probe_scroll_value(const WSClist* list);

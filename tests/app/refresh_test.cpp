@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/grid_drawing.h"
 #include "app/grid_layout.h"
 #include "app/refresh.h"
 #include "app/views/shown_views.h"
