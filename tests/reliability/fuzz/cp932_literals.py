@@ -63,7 +63,9 @@ def literals(text):
             k = i + 1
             while k < n and text[k] != c:
                 k += 2 if text[k] == "\\" else 1
-            yield i + 1, k, prefix in ("",)
+            # U8("...") pastes u8 onto its literal (a UTF-8 table in CP932 code).
+            pasted_u8 = text[max(0, j - 3):j] == "U8("
+            yield i + 1, k, prefix in ("",) and not pasted_u8
             i = k + 1
         else:
             i += 1
