@@ -23,6 +23,7 @@
 #include "app/selected_date.h"
 #include "calendar/almanac.h"
 #include "calendar/date_text.h"
+#include "calendar/eclipse_text.h"
 #include "app/adapters/grid_records.h"
 #include "cli_qt_reader.h"
 #include "cli_run.h"
@@ -677,8 +678,11 @@ TEST(CliIcs, WritesTheYearAsEventsThatAParserReads) {
   const auto in_2026 = [](const std::vector<PreciseItem>& items) {
     return std::count_if(items.begin(), items.end(), [](const PreciseItem& i) { return i.time.rfind("2026-", 0) == 0; });
   };
-  const std::size_t expected =
-      extras.holidays.size() + extras.zassetsu.size() + in_2026(extras.terms) + in_2026(extras.phases);
+  // The eclipses as the almanac's observer sees them: begin and end, or greatest.
+  const std::size_t eclipse_events = Eclipse_calendar_instants(Year_Eclipses(2026, 34.8, 135.0)).size();
+  EXPECT_EQ(eclipse_events, 5u);
+  const std::size_t expected = extras.holidays.size() + extras.zassetsu.size() + in_2026(extras.terms) +
+                               in_2026(extras.phases) + eclipse_events;
   EXPECT_EQ(in_2026(extras.terms), 24);
   EXPECT_EQ(std::stoul(lines[0]), expected);
   EXPECT_EQ(lines.size(), expected + 1);
