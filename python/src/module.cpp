@@ -156,7 +156,7 @@ ValueError 'no date: the value is missing (NaT)' for a gap of a data column
 (None, NaN, pandas NA, NaT), and TypeError for any other type.
 
     >>> sorafumi.day("2023-04-19")
-    {'date': '2023-04-19', 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
+    {'date': '2023-04-19', 'jdn': 2460054, 'day': {'lunar_year': 2023, 'lunar_month': 2, 'leap': True, ...}}
 )";
 
 constexpr const char* kConvertDoc = R"(convert(x) -> dict

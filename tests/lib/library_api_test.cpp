@@ -35,7 +35,7 @@ TEST(LibraryIndices, AKnownDay) {
   EXPECT_EQ(a.year_kanshi_index, 39);
   EXPECT_EQ(a.shuku_index, 13);
   EXPECT_NE(sorafumi::day_json(a).find("\"weekday_index\": 3, \"rokuyou_index\": 5, \"day_kanshi_index\": 43, "
-                                       "\"year_kanshi_index\": 39, \"shuku_index\": 13}"),
+                                       "\"year_kanshi_index\": 39, \"shuku_index\": 13, "),
             std::string::npos)
       << sorafumi::day_json(a);
 }

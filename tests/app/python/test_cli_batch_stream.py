@@ -89,7 +89,8 @@ def test_tsv_rows_map_back_to_their_lines(cli):
     rows = out.split("\n")[1:-1]
     assert status == 2
     assert len(rows) == len(lines)
-    assert all(len(row.split("\t")) == 17 for row in rows)
+    header = out.split("\n")[0].split("\t")
+    assert all(len(row.split("\t")) == len(header) for row in rows)
     assert [unescape_tsv(row.split("\t")[0]) for row in rows] == lines
     assert rows[0].split("\t")[0] == "a\\x09b" and rows[1].split("\t")[0] == "a\\\\x09b"
 

@@ -57,6 +57,17 @@ void check_converted(const tagDateConversion& c) {
   if ((c.in_force_count > 0 && !c.outside_era) || (c.outside_era && w.kind != DateKind::kEra))
     fail("note", c.in_force_count, 0);
 
+  // A civil date is its own day; a span, 晦日 or a checked 干支 reads differently
+  // written plainly: the checks below are for a day of an era, a reign or a lunar year.
+  if (w.kind == DateKind::kCivil) {
+    const bool day = w.parts == DateParts::kDay;
+    if (civil.year != w.year || (w.parts != DateParts::kYear && civil.month != w.month) ||
+        (day && !w.last_day && civil.day != w.day))
+      fail("civil", w.year, c.day_number);
+    return;
+  }
+  if (w.parts != DateParts::kDay || w.last_day || w.kanshi >= 0) return;
+
   int lunar_year = w.year;
   if (w.kind == DateKind::kEra) lunar_year = Era_table[w.table_index].start_year + w.year - 1;
   if (w.kind == DateKind::kReign) lunar_year = Reign_table[w.table_index].first_year + w.year - 1;
@@ -92,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case DateRefusal::kUnknownEra:
       if (c.unknown.empty() || c.unknown.size() > 16) fail("unknown name length", c.unknown.size(), 0);
-      for (const char32_t ch : c.unknown)
-        if (ch < 0x20 || ch == 0x7F) fail("control character in the name", ch, 0);
+      // The name is kept as typed, control characters too: every message
+      // escapes it (library_fuzz checks read_date's messages are one line of UTF-8).
       break;
     case DateRefusal::kYearNotReached:
     case DateRefusal::kDayOutOfRange:
@@ -106,11 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case DateRefusal::kMissingMeijiDays:
     case DateRefusal::kLunarYearOutside:
     case DateRefusal::kPastAlmanac:
+    case DateRefusal::kNotUtf8:
+    case DateRefusal::kCivilOutOfRange:
+    case DateRefusal::kCivilNoSuchDay:
+    case DateRefusal::kKanshiMismatch:
       break;
     default:
       fail("unknown refusal", static_cast<long>(c.refusal), 0);
   }
-  // The UTF-8 entry reads the same code points.
-  if (Convert_Date_Text_Utf8(bytes).refusal != c.refusal) fail("UTF-8 entry differs", 0, 0);
+  // The UTF-8 entry reads the same code points, and refuses bytes that are
+  // not UTF-8 as such (the code points hold U+FFFD for them).
+  const DateRefusal from_bytes = Convert_Date_Text_Utf8(bytes).refusal;
+  if (from_bytes != c.refusal && from_bytes != DateRefusal::kNotUtf8) fail("UTF-8 entry differs", 0, 0);
   return 0;
 }
