@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "calendar/almanac_day.h"
+#include "calendar/places.h"
+#include "text/cp932.h"
 #include "engine/position.h"
 #include "lib/civil_check.h"
 #include "lib/sky_theories.h"
@@ -18,6 +20,16 @@ std::optional<Instant> instant_of(const std::optional<double>& jd_ut) {
 }  // namespace
 
 Place almanac_place() { return {kObserverLatitude, kObserverLongitude}; }
+
+std::optional<Place> read_place(std::string_view text) {
+  const std::optional<std::string> cp932 = Utf8_To_Cp932_Exact(std::string(text));
+  if (!cp932) return std::nullopt;
+  const std::optional<tagPlace> found = Read_Place(*cp932);
+  if (!found) return std::nullopt;
+  return Place{found->latitude, found->longitude};
+}
+
+std::string place_name(const Place& place) { return Cp932_To_Utf8(Place_Name(place.latitude, place.longitude)); }
 
 Result<RiseSet> rise_set(const Date& date, const Place& place) {
   if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);

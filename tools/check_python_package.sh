@@ -69,8 +69,8 @@ with open("cli.json", encoding="utf-8") as f:
 with open("cli-batch.jsonl", encoding="utf-8") as f:
     batch = [json.loads(line) for line in f]
 
-assert sorafumi.day("2023-04-19") == {"date": cli["date"], "day": cli["day"]}, "day"
-# The module does not say which theory of the sky served: the rest is the CLI's.
+assert sorafumi.day("2023-04-19") == {"date": cli["date"], "jdn": cli["jdn"], "day": cli["day"]}, "day"
+# The full answer is the whole of --json.
 assert sorafumi.day("2023-04-19", full=True) == cli, "day(full=True)"
 assert sorafumi.convert("天正10年6月2日") == batch[1], "convert"
 assert sorafumi.convert_many(["2023-04-19", "天正10年6月2日", "2023-02-29"]) == batch, "convert_many"

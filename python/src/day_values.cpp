@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include <sorafumi/sky.h>
+
 namespace sorafumi_python {
 
 namespace {
@@ -119,7 +121,13 @@ sorafumi::Options options_of(int leap_2033, const py::object& place) {
   if (leap_2033 != 7 && leap_2033 != 11 && leap_2033 != 1)
     throw py::value_error("leap_2033 is 7, 11 or 1 (the leap month of 2033-34), not " + std::to_string(leap_2033));
   options.leap_2033 = static_cast<sorafumi::Leap2033>(leap_2033);
-  if (!place.is_none()) {
+  if (py::isinstance<py::str>(place)) {
+    // A name as sorafumi-cli --at takes it: 「那覇」, 「沖縄県」, "26.21,127.68".
+    const std::string written = place.cast<std::string>();
+    const std::optional<sorafumi::Place> named = sorafumi::read_place(written);
+    if (!named) throw py::value_error("unknown place: " + written + " (a prefectural capital or prefecture, or LAT,LON)");
+    options.place = *named;
+  } else if (!place.is_none()) {
     const auto pair = place.cast<py::sequence>();
     if (py::len(pair) != 2) throw py::value_error("place is a pair (latitude, longitude) in degrees north and east");
     options.place = {pair[0].cast<double>(), pair[1].cast<double>()};

@@ -23,6 +23,13 @@ py::object two_decimals(double value) {
   return py::float_(std::strtod(printed, nullptr));
 }
 
+// A figure as the command line prints it with four decimals, read back.
+py::float_ four_decimals(double value) {
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.4f", value);
+  return py::float_(std::strtod(printed, nullptr));
+}
+
 // "05:24:08": the JST clock of the instant, within its day.
 py::object clock(const std::optional<sorafumi::Instant>& instant) {
   if (!instant) return none();
@@ -89,6 +96,10 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
   if (year.contains("ephemeris"))
     used = combined(used, year["ephemeris"].cast<std::string>() == "moshier" ? sorafumi::Ephemeris::moshier
                                                                             : sorafumi::Ephemeris::files);
+  // As --json: where the rise and set times are for, the degrees to four places.
+  out["place"] = py::dict(py::arg("name") = text(sorafumi::place_name(options.place)),
+                          py::arg("latitude") = four_decimals(options.place.latitude),
+                          py::arg("longitude") = four_decimals(options.place.longitude));
   if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
   out["day"] = day_dict(day);
   return out;

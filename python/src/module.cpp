@@ -105,9 +105,9 @@ Functions:
     eras()              the era table
 
 day, convert, convert_many, from_lunar, frame and columns take the keywords leap_2033= (the
-reading of 2033: 7, 11 or 1) and place= ((latitude, longitude) of the
-observer of the rise and set times; the almanac's own, 34.8°N 135°E, when
-None). Every date is ISO 8601 with a year of four digits at least
+reading of 2033: 7, 11 or 1) and place= (the observer of the rise and set
+times: (latitude, longitude), or a name as sorafumi-cli --at takes it,
+'那覇', '沖縄県', '26.21,127.68'; the almanac's own, 34.8°N 135°E, when None). Every date is ISO 8601 with a year of four digits at least
 ("0604-05-06", "-0666-03-01"), with "jdn" (its Julian day number) beside it
 and, before 1582-10-15, "gregorian" (the proleptic Gregorian date).
 
@@ -147,8 +147,9 @@ x is one of
 With full=True the answer is the whole object of ``sorafumi-cli --json``:
 "date", "converted_from" and "note" (for a date written in the Japanese
 calendar), "line", "terms", "phases", "grid", "precise", "almanac" (the
-year's holidays and 雑節, the day's Moon age and rise and set times at the
-almanac's place, 34.8°N 135°E) and "day".
+year's holidays and 雑節, the day's Moon age and rise and set times),
+"place" (where those times are for: {"name", "latitude", "longitude"}),
+"ephemeris" and "day".
 
 Raises ValueError with sorafumi-cli's one-line message for a text that
 names no day (a malformed text, 2023-02-29, a year outside -666 to 2100),

@@ -23,11 +23,6 @@ def cli_json(cli, *args):
     assert status == 0, err
     answer = json.loads(out)
     assert answer["ephemeris"] in ("files", "moshier")
-    # The module's full answer does not name the place yet; the command line's
-    # default place is checked here instead.
-    place = answer.pop("place")
-    if "--at" not in args:
-        assert (place["latitude"], place["longitude"]) == (34.8, 135.0)
     return answer
 
 

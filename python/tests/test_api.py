@@ -4,7 +4,7 @@ import datetime
 import pytest
 
 import sorafumi
-from conftest import cli_batch, cli_error
+from conftest import cli_batch, cli_error, cli_json
 
 WEEKDAYS = "日月火水木金土"
 ROKUYOU = ["先勝", "友引", "先負", "仏滅", "大安", "赤口"]
@@ -68,9 +68,20 @@ def test_the_place_is_a_keyword():
     svalbard = sorafumi.day("2026-06-21", full=True, place=(78.2, 15.6))["almanac"]["day"]
     assert home["sunrise"] is not None and svalbard["sunrise"] is None  # the midnight Sun
     assert sorafumi.day("2026-06-21", full=True, place=(34.8, 135.0))["almanac"]["day"] == home
-    for place in [(91, 0), (0, 181), (1, 2, 3)]:
+    for place in [(91, 0), (0, 181), (1, 2, 3), "大阪駅", "91,0", ""]:
         with pytest.raises(ValueError):
             sorafumi.day("2026-06-21", place=place)
+
+
+@pytest.mark.parametrize("written, name", [
+    ("那覇", "那覇"), ("沖縄県", "那覇"), ("札幌市", "札幌"),
+    ("26.2124,127.6809", "那覇"),  # a capital's own degrees take its name
+    ("-33.87,151.21", "南緯33.87 東経151.21"),
+])
+def test_a_place_by_name_answers_as_the_command_line_at(cli, written, name):
+    answer = sorafumi.day("2026-06-21", full=True, place=written)
+    assert answer == cli_json(cli, "--at", written, "2026-06-21")
+    assert answer["place"]["name"] == name
 
 
 @pytest.mark.parametrize("year, month, day, leap, date", [
