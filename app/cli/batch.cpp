@@ -307,11 +307,16 @@ class Batch {
     return refused_ ? kBatchSomeRefused : kBatchAllConverted;
   }
 
-  // Memory ran out: what was answered goes out, then the cause.
-  int out_of_memory() {
-    output_.resize(committed_);  // never a cut record
-    if (!flush()) return write_failed();
-    return failed("out of memory: the batch stops here");
+  // Memory ran out: what was answered goes out, then the cause. Nothing here
+  // allocates, for allocation may go on failing.
+  int out_of_memory() noexcept {
+    output_.resize(committed_);  // shrinks: never a cut record
+    int error = 0;
+    if (!wrote_ && wants_mark()) error = write_all(out_, kUtf8Mark);
+    if (error == 0) error = write_all(out_, output_);
+    write_all(STDERR_FILENO, error == 0 ? "sorafumi-cli: out of memory: the batch stops here\n"
+                                        : "sorafumi-cli: out of memory, and the answers could not be written\n");
+    return kBatchInputOutputFailed;
   }
 
  private:
@@ -410,11 +415,14 @@ class Batch {
            output_.size() < kFlushSize;
   }
 
+  bool wants_mark() const {
+    return format_.csv && (reader_.had_byte_order_mark() || reader_.encoding() == sorafumi::Encoding::cp932);
+  }
+
   bool flush() {
     if (!wrote_) {
       wrote_ = true;
-      if (format_.csv && (reader_.had_byte_order_mark() || reader_.encoding() == sorafumi::Encoding::cp932))
-        output_.insert(0, kUtf8Mark);
+      if (wants_mark()) output_.insert(0, kUtf8Mark);
     }
     if (output_.empty()) return true;
     write_error_ = write_all(out_, output_);
@@ -457,7 +465,10 @@ int run_batch(int in, int out, const BatchFormat& format, std::time_t now, const
     batch.emplace(in, out, format, now, options);
     return batch->run();
   } catch (const std::bad_alloc&) {
-    if (!batch) return failed("out of memory: the batch cannot start");
+    if (!batch) {
+      write_all(STDERR_FILENO, "sorafumi-cli: out of memory: the batch cannot start\n");
+      return kBatchInputOutputFailed;
+    }
     return batch->out_of_memory();
   }
 }

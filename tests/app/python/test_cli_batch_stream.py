@@ -129,6 +129,26 @@ def test_a_100_mb_line_under_a_memory_limit_loses_no_other_answer(cli):
     assert all("day" in g for g in got[:100] + got[101:])
 
 
+@pytest.mark.skipif("SORAFUMI_FAILING_MALLOC" not in os.environ, reason="the sanitizers' build replaces malloc")
+def test_memory_running_out_writes_every_earlier_answer_and_exits_1(cli):
+    # Era dates and refusals: their answers are built with allocations.
+    lines = [[f"天保{1 + i % 14}年{1 + i % 12}月{1 + i % 29}日", f"{1900 + i % 200}-02-30", "R8.2.17"][i % 3]
+             for i in range(30000)]
+    data = "".join(line + "\n" for line in lines).encode()
+    whole = subprocess.run([cli, "--batch"], input=data, capture_output=True, timeout=300)
+    assert whole.returncode == 2
+    # Every allocation fails once half the input has been read.
+    env = dict(os.environ, LD_PRELOAD=os.environ["SORAFUMI_FAILING_MALLOC"],
+               FAILING_MALLOC_AFTER_BYTES=str(len(data) // 2))
+    done = subprocess.run([cli, "--batch"], input=data, capture_output=True, timeout=300, env=env)
+    assert done.returncode == 1, done.stderr
+    assert done.stderr == b"sorafumi-cli: out of memory: the batch stops here\n"
+    # Whole answers, in order, the same as without the failure: a prefix that
+    # holds the answers written before the failure and ends at a line's end.
+    assert done.stdout.endswith(b"\n") and whole.stdout.startswith(done.stdout)
+    assert 0 < done.stdout.count(b"\n") < len(lines)
+
+
 # --- Answers when they are ready ---------------------------------------------
 
 def read_line_within(stream, seconds):
