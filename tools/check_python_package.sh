@@ -57,7 +57,7 @@ step "/usr/bin/python3 -c \"import sorafumi; print(sorafumi.day('2023-04-19'))\"
 /usr/bin/python3 -c "import sorafumi; print(sorafumi.day('2023-04-19'))" || fail "the installed module does not answer"
 
 step "each function against the installed sorafumi-cli"
-sorafumi-cli --json 2023-04-19 >cli.json
+sorafumi-cli --json --eclipses 2023-04-19 >cli.json
 printf '2023-04-19\n天正10年6月2日\n2023-02-29\n' | sorafumi-cli --batch >cli-batch.jsonl || [ $? -eq 2 ] || fail "sorafumi-cli --batch failed"
 /usr/bin/python3 - <<'PY' || fail "the installed module and sorafumi-cli disagree"
 import json
@@ -70,13 +70,15 @@ with open("cli-batch.jsonl", encoding="utf-8") as f:
     batch = [json.loads(line) for line in f]
 
 assert sorafumi.day("2023-04-19") == {"date": cli["date"], "jdn": cli["jdn"], "day": cli["day"]}, "day"
-# The full answer is the whole of --json.
-assert sorafumi.day("2023-04-19", full=True) == cli, "day(full=True)"
+# The full answer is --json without the eclipses, which --json gives when asked.
+without_eclipses = dict(cli, almanac={k: v for k, v in cli["almanac"].items() if k != "eclipses"})
+assert sorafumi.day("2023-04-19", full=True) == without_eclipses, "day(full=True)"
 assert sorafumi.convert("天正10年6月2日") == batch[1], "convert"
 assert sorafumi.convert_many(["2023-04-19", "天正10年6月2日", "2023-02-29"]) == batch, "convert_many"
 year = sorafumi.year(2023)
 assert year == {"terms": cli["terms"], "phases": cli["phases"], "precise": cli["precise"],
-                "holidays": cli["almanac"]["holidays"], "zassetsu": cli["almanac"]["zassetsu"]}, "year"
+                "holidays": cli["almanac"]["holidays"], "zassetsu": cli["almanac"]["zassetsu"],
+                "ephemeris": cli["ephemeris"], "eclipses": cli["almanac"]["eclipses"]}, "year"
 try:
     sorafumi.day("2023-02-29")
 except ValueError as refused:
