@@ -257,6 +257,11 @@ Series keeps its index), in order, with typed columns:
     lunar_year, lunar_month, lunar_day   Int32;  leap   boolean
     era, emperor, weekday, rokuyou, day_kanshi, year_kanshi, shuku,
     holiday      string;   era_year, reign_year   Int32
+    weekday_index, rokuyou_index, day_kanshi_index, year_kanshi_index,
+    shuku_index  Int32     each name's place in its cycle (Sunday, 先勝, 甲子, 角: 0)
+    sekki_month  Int32     the 節月 (1: 寅月 from 立春)
+    sekki_month_kanshi, juunichoku, kyusei_year, kyusei_month, kyusei_day,
+    kou          string    the 暦注;  senjitsu  string  the 選日, blank-separated
     note         string    the era in force, when the written one was not
     error        string    why the item names no day
 

@@ -45,6 +45,12 @@ std::optional<std::int32_t> lunar(const Answer& a, T sorafumi::LunarDate::*field
   return static_cast<std::int32_t>((*a.day->lunar).*field);
 }
 
+// A day has its 暦注 (a 七十二候 above all) wherever the month table reaches.
+bool annotated(const Answer& a) { return a.day && !a.day->kou.empty(); }
+const std::string* annotation(const sorafumi::DayAnswer& d, const std::string& name) {
+  return d.kou.empty() ? nullptr : &name;
+}
+
 std::optional<std::int32_t> day_number_of(const Answer& a) {
   if (!a.day) return std::nullopt;
   return sorafumi::day_number(a.date);
@@ -89,6 +95,45 @@ const ColumnSpec kColumns[] = {
     {"year_kanshi", NameOf{[](const sorafumi::DayAnswer& d) { return &d.year_kanshi; }}},
     {"shuku", NameOf{[](const sorafumi::DayAnswer& d) { return &d.shuku; }}},
     {"holiday", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.holiday); }}},
+    // Each name's place in its cycle.
+    {"weekday_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!a.day) return std::nullopt;
+       return a.day->weekday_index;
+     }}},
+    {"rokuyou_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!a.day || !a.day->rokuyou_index) return std::nullopt;
+       return *a.day->rokuyou_index;
+     }}},
+    {"day_kanshi_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!a.day) return std::nullopt;
+       return a.day->day_kanshi_index;
+     }}},
+    {"year_kanshi_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!a.day) return std::nullopt;
+       return a.day->year_kanshi_index;
+     }}},
+    {"shuku_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!a.day) return std::nullopt;
+       return a.day->shuku_index;
+     }}},
+    // The 暦注, as the --tsv and --csv columns: none for a day without them
+    // (before the month table), the 選日 in one text, blank-separated.
+    {"sekki_month", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
+       if (!annotated(a)) return std::nullopt;
+       return a.day->sekki_month;
+     }}},
+    {"sekki_month_kanshi", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.sekki_month_kanshi); }}},
+    {"juunichoku", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.juunichoku); }}},
+    {"kyusei_year", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.year); }}},
+    {"kyusei_month", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.month); }}},
+    {"kyusei_day", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.day); }}},
+    {"senjitsu", TextOf{[](const Line&, const Answer& a) -> PyObject* {
+       if (!annotated(a)) return nullptr;
+       std::string joined;
+       for (const std::string& name : a.day->senjitsu) joined += (joined.empty() ? "" : " ") + name;
+       return new_text(joined);
+     }}},
+    {"kou", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kou); }}},
     {"note", TextOf{[](const Line&, const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
     {"error", TextOf{[](const Line&, const Answer& a) { return a.day ? nullptr : new_text(a.error); }}},
 };

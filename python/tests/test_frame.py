@@ -25,8 +25,20 @@ VALUES = [
     None, float("nan"), pd.NaT, "", "2023-02-29", 20230419,
 ]
 DAY_FIELDS = ["lunar_year", "lunar_month", "leap", "lunar_day", "era", "era_year", "emperor", "reign_year",
-              "weekday", "rokuyou", "day_kanshi", "year_kanshi", "shuku", "holiday"]
-COLUMNS = ["input", "date", "jdn", "gregorian", *DAY_FIELDS, "note", "error"]
+              "weekday", "rokuyou", "day_kanshi", "year_kanshi", "shuku", "holiday",
+              "weekday_index", "rokuyou_index", "day_kanshi_index", "year_kanshi_index", "shuku_index"]
+# The day object's 暦注 flattened as --tsv and --csv flatten them.
+ANNOTATIONS = ["sekki_month", "sekki_month_kanshi", "juunichoku", "kyusei_year", "kyusei_month", "kyusei_day",
+               "senjitsu", "kou"]
+COLUMNS = ["input", "date", "jdn", "gregorian", *DAY_FIELDS, *ANNOTATIONS, "note", "error"]
+
+
+def flat_annotations(day):
+    if not day or day["kou"] is None:
+        return dict.fromkeys(ANNOTATIONS)
+    return {"sekki_month": day["sekki_month"]["number"], "sekki_month_kanshi": day["sekki_month"]["kanshi"],
+            "juunichoku": day["juunichoku"], **{f"kyusei_{k}": v for k, v in day["kyusei"].items()},
+            "senjitsu": " ".join(day["senjitsu"]), "kou": day["kou"]}
 
 
 def expected_rows():
@@ -38,7 +50,7 @@ def expected_rows():
         row = {"input": value if isinstance(value, str) else None if "missing" in answer.get("error", "")
                else str(value),
                "date": answer.get("date"), "error": answer.get("error"),
-               **{field: day.get(field) for field in DAY_FIELDS}}
+               **{field: day.get(field) for field in DAY_FIELDS}, **flat_annotations(day)}
         row["note"] = sorafumi.day(value, full=True).get("note") if "day" in answer and isinstance(value, str) else None
         rows.append(row)
     return rows
@@ -67,8 +79,12 @@ def test_frame_is_the_columns_typed():
     types = {name: str(dtype) for name, dtype in frame.dtypes.items()}
     assert types == {
         **{name: "string" for name in ["input", "date", "era", "emperor", "weekday", "rokuyou", "day_kanshi",
-                                       "year_kanshi", "shuku", "holiday", "note", "error"]},
-        **{name: "Int32" for name in ["jdn", "lunar_year", "lunar_month", "lunar_day", "era_year", "reign_year"]},
+                                       "year_kanshi", "shuku", "holiday", "note", "error", "sekki_month_kanshi",
+                                       "juunichoku", "kyusei_year", "kyusei_month", "kyusei_day", "senjitsu",
+                                       "kou"]},
+        **{name: "Int32" for name in ["jdn", "lunar_year", "lunar_month", "lunar_day", "era_year", "reign_year",
+                                      "weekday_index", "rokuyou_index", "day_kanshi_index", "year_kanshi_index",
+                                      "shuku_index", "sekki_month"]},
         "leap": "boolean", "gregorian": "datetime64[ns]"}
     for name in COLUMNS:
         cells = [None if pd.isna(v) else v for v in frame[name].astype(object)]
