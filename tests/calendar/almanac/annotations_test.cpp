@@ -151,7 +151,11 @@ TEST(DayAnnotations, DayKyuseiFollowsTheSolsticesAndTheLeapConvention) {
 
 // The 七十二候 of 2025: the 節気 days of 国立天文台's 暦要項 for 2025 (each
 // 節気 begins its first 候), and the 候 of 立春 as lifenatureshinshu.com
-// gives them (2025-02-03 東風解凍, 02-08 黄鶯睍睆, 02-13 魚上氷).
+// gives them (2025-02-03 東風解凍, 02-08 黄鶯睍睆, 02-13 魚上氷). The 24 days
+// are also the instants of github.com/Kuangchujia/chinese-calendar-dataset,
+// 01-二十四节气交节时刻/data/solar_terms_1900_2052.csv, in UTC, put on JST
+// days (+9 h): 大寒 2025-01-19 20:00 UTC is 01-20, 冬至 12-21 15:03 UTC is
+// 12-22 00:03 JST, three minutes into its day.
 TEST(DayAnnotations, KouOf2025) {
   const Ymd sekki[24] = {
       {2025, 2, 3},  {2025, 2, 18}, {2025, 3, 5},   {2025, 3, 20},  {2025, 4, 4},   {2025, 4, 20},
