@@ -292,6 +292,11 @@ int Day_Sexagenary(std::int32_t day) { return floor_mod(std::int64_t{day} + 49, 
 int Year_Kyusei(int year) { return floor_mod(10 - floor_mod(year, 9), 9) + 1; }
 
 std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day) {
+  return Day_Annotations_In_Year(day, Civil_Date(day).year, lunar_month, lunar_day);
+}
+
+std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
+                                                         int lunar_day) {
   const std::optional<std::uint16_t> entry = day_entry(day);
   if (!entry) return std::nullopt;
 
@@ -300,7 +305,7 @@ std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_mon
   a.kou_day = (*entry & kKouDayBit) != 0;
   a.sekki_day = a.kou_day && a.kou % 6 == 0;
   a.sekki_month = a.kou / 6 + 1;
-  a.sekki_year = Civil_Date(day).year - ((*entry & kBeforeRisshunBit) ? 1 : 0);
+  a.sekki_year = civil_year - ((*entry & kBeforeRisshunBit) ? 1 : 0);
   const int m = a.sekki_month - 1;
   a.month_stem = floor_mod(2 * floor_mod(a.sekki_year - 4, 10) + 2 + m, 10);
   a.month_branch = (m + 2) % 12;

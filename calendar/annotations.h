@@ -72,6 +72,10 @@ struct tagDayAnnotations {
 // its number), or 0 where the month table has none: they decide the
 // 不成就日 alone.
 std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day);
+// The same for a caller that knows the day's civil year already (the batch
+// answers a million days a second and has just read it).
+std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
+                                                         int lunar_day);
 
 // The same with the old-calendar date looked up, in the reading of 2033
 // that `options` choose.

@@ -30,10 +30,10 @@ void add_labels(detail::DayView& view, const tagDayAnswer& a) {
   }
 }
 
-std::optional<Error> add_annotations(detail::DayView& view, const tagDayAnswer& a) {
+std::optional<Error> add_annotations(detail::DayView& view, const tagDayAnswer& a, int civil_year) {
   const bool lunar = a.kyuureki.index >= 0;
   const std::optional<tagDayAnnotations> notes =
-      Day_Annotations(a.day_number, lunar ? a.lunar_month : 0, lunar ? a.lunar_day : 0);
+      Day_Annotations_In_Year(a.day_number, civil_year, lunar ? a.lunar_month : 0, lunar ? a.lunar_day : 0);
   if (!notes) return Error{ErrorCode::ephemeris, "the day's annotations: " + True_Sky_Error()};
   const detail::NameTables& names = detail::name_tables();
   view.sekki_month = notes->sekki_month;
@@ -92,7 +92,8 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
   view.ephemeris = holiday.ephemeris();
-  return add_annotations(view, a);
+  view.table_names = true;
+  return add_annotations(view, a, date.year);
 }
 
 DayAnswer detail::answer_of(const Date& date, const DayView& view) {

@@ -38,6 +38,9 @@ struct DayView {
   const std::string* senjitsu[16] = {};
   int senjitsu_count = 0;
   const std::string* kou = nullptr;
+  // Every name from the almanac's own tables, none with a character JSON
+  // escapes: written as they are, without a look at each byte.
+  bool table_names = false;
 };
 
 // The place of a stem and branch in the sixty, 甲子 0: the number that
