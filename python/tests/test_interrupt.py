@@ -14,7 +14,9 @@ import pytest
 CHILD = r"""
 import datetime, resource, sys, time
 import sorafumi
-resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))
+import os
+if "libasan" not in os.environ.get("LD_PRELOAD", ""):  # AddressSanitizer maps terabytes of shadow
+    resource.setrlimit(resource.RLIMIT_AS, (3 << 30, 3 << 30))
 kind, call = sys.argv[1], sys.argv[2]
 item = {"text": "2023-04-19", "date": datetime.date(2023, 4, 19), "gap": None}[kind]
 items = [item] * 3_000_000

@@ -33,7 +33,7 @@ template <class T>
   if (e.code != code) return ::testing::AssertionFailure() << "code " << static_cast<int>(e.code) << ": " << e.message;
   if (e.message.empty() || e.message.find('\n') != std::string::npos)
     return ::testing::AssertionFailure() << "not one line: " << e.message;
-  return Is_Utf8(e.message);
+  return Checked_Utf8(e.message);
 }
 
 struct DayNumberCase {
@@ -102,7 +102,7 @@ TEST(LibraryMisuse, DatesOutsideTheAlmanacAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(sorafumi::date_text(c.date));
-    EXPECT_TRUE(Is_Utf8(sorafumi::date_text(c.date)));
+    EXPECT_TRUE(Checked_Utf8(sorafumi::date_text(c.date)));
     EXPECT_FALSE(sorafumi::has_day(c.date));
     EXPECT_TRUE(Refused(sorafumi::day(c.date), c.code));
     EXPECT_TRUE(Refused(sorafumi::almanac_texts(c.date), c.code));
@@ -194,7 +194,7 @@ TEST(LibraryMisuse, DayJsonIsAlwaysUtf8) {
     answer.shuku = c.name;
     answer.holiday = c.name;
     const std::string json = sorafumi::day_json(answer);
-    EXPECT_TRUE(Is_Utf8(json));
+    EXPECT_TRUE(Checked_Utf8(json));
     EXPECT_EQ(json.find('\n'), std::string::npos);
     EXPECT_NE(json.find("\"era\": \"" + c.in_json + "\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"holiday\": \"" + c.in_json + "\""), std::string::npos) << json;
@@ -219,7 +219,7 @@ TEST(LibraryMisuse, TextsWithoutADateAreRefused) {
     const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(text);
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.error().code, ErrorCode::none);
-    EXPECT_TRUE(Is_Utf8(read.error().message));
+    EXPECT_TRUE(Checked_Utf8(read.error().message));
     EXPECT_EQ(read.error().message.find('\n'), std::string::npos);
   }
 }

@@ -33,7 +33,7 @@ TEST(ProgramHelp, IsUtf8WithItsJapanese) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind(c.usage, 0), 0u) << run.out.substr(0, 80);
-    EXPECT_TRUE(Is_Utf8(run.out));
+    EXPECT_TRUE(Checked_Utf8(run.out));
     for (const char8_t* word : c.words)
       EXPECT_NE(run.out.find(Utf8_Bytes(word)), std::string::npos) << Utf8_Bytes(word);
   }
@@ -78,7 +78,7 @@ TEST_P(ProgramRefuses, WithOneLineAndStatus2) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_EQ(run.err.back(), '\n');
   EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-  EXPECT_TRUE(Is_Utf8(run.err));
+  EXPECT_TRUE(Checked_Utf8(run.err));
 }
 
 const std::string kWindow = "sorafumi: ";

@@ -1,6 +1,7 @@
 // Whether bytes are well-formed UTF-8 (RFC 3629: no overlong forms, no
 // surrogates, nothing past U+10FFFF), written here apart from the program's
-// own check so that the two can disagree.
+// own check so that the two can disagree (and named apart from it: the linker
+// keeps one function of a name, whatever each returns).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-inline ::testing::AssertionResult Is_Utf8(std::string_view text) {
+inline ::testing::AssertionResult Checked_Utf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<unsigned char>(text[i]);

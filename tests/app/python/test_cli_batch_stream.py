@@ -114,6 +114,7 @@ def limit_memory(megabytes):
     return apply
 
 
+@pytest.mark.skipif("SORAFUMI_SANITIZED" in os.environ, reason="AddressSanitizer maps more than any such limit")
 def test_a_100_mb_line_under_a_memory_limit_loses_no_other_answer(cli):
     before = [f"{1900 + i}-01-01" for i in range(100)]
     after = [f"{2000 + i}-02-03" for i in range(50)]
