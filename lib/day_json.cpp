@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace sorafumi::detail {
 
@@ -145,18 +146,12 @@ void put_day(Cursor& out, const DayView& a) {
   out.name(a.emperor, t);
   out.put(", \"reign_year\": "sv);
   out.number(a.emperor != nullptr, a.reign_year);
-  out.put(", \"weekday\": "sv);
-  out.name(a.weekday, t);
-  out.put(", \"rokuyou\": "sv);
-  out.name(a.rokuyou, t);
-  out.put(", \"day_kanshi\": "sv);
-  out.name(a.day_kanshi, t);
-  out.put(", \"year_kanshi\": "sv);
-  out.name(a.year_kanshi, t);
-  out.put(", \"shuku\": "sv);
-  out.name(a.shuku, t);
-  out.put(", \"holiday\": "sv);
-  out.name(a.holiday, t);
+  for (const auto& [key, name] : {std::pair{", \"weekday\": "sv, a.weekday}, {", \"rokuyou\": "sv, a.rokuyou},
+                                   {", \"day_kanshi\": "sv, a.day_kanshi}, {", \"year_kanshi\": "sv, a.year_kanshi},
+                                   {", \"shuku\": "sv, a.shuku}, {", \"holiday\": "sv, a.holiday}}) {
+    out.put(key);
+    out.name(name, t);
+  }
   out.put(", \"weekday_index\": "sv);
   out.number(a.weekday_index);
   out.put(", \"rokuyou_index\": "sv);
