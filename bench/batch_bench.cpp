@@ -10,7 +10,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/cli/batch.h"
+#include "cli/batch.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/annotations.h"
 #include "sorafumi/day.h"

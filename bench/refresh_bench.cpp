@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 
-#include "app/date_selection.h"
-#include "app/procedures.h"
-#include "app/startup.h"
-#include "app/widgets.h"
+#include "app/selection/date_selection.h"
+#include "app/window/procedures.h"
+#include "app/window/startup.h"
+#include "app/window/widgets.h"
 
 namespace {
 

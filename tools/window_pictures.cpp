@@ -18,10 +18,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/almanac_window.h"
+#include "app/almanac_window/almanac_window.h"
 #include "app/month/month_window.h"
-#include "app/startup.h"
-#include "app/widgets.h"
+#include "app/window/startup.h"
+#include "app/window/widgets.h"
 #include "engine/true_sky.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "app/month/month_window.h"
 
-#include "app/date_selection.h"
+#include "app/selection/date_selection.h"
 #include "app/month/month_area.h"
 #include "app/month/month_print.h"
 #include "app/month/month_print_dialog.h"
-#include "app/procedures.h"
-#include "app/selected_date.h"
+#include "app/window/procedures.h"
+#include "app/selection/selected_date.h"
 #include "app/views/calendar_choice.h"
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 #include "calendar/date_years.h"
 
 namespace {

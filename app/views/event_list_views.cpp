@@ -1,9 +1,9 @@
 #include "app/views/event_list_views.h"
 
 #include "app/adapters/scan_records.h"
-#include "app/selected_date.h"
+#include "app/selection/selected_date.h"
 #include "app/views/shown_views.h"
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 #include "app/views/shown_event_tables.h"
 #include "calendar/almanac.h"
 #include "events/event_lists.h"

@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "app/adapters/line_records.h"
-#include "app/selected_date.h"
-#include "app/widgets.h"
+#include "app/selection/selected_date.h"
+#include "app/window/widgets.h"
 #include "calendar/tables/kyuureki_table.h"
 
 tagShownViews shown_views;

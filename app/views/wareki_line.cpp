@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/views/calendar_choice.h"
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 #include "app/adapters/line_records.h"
 
 void Wareki_Line(double year, const tagKyuurekiDate& date, const tagWarekiLabels& labels) {

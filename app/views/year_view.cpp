@@ -3,12 +3,12 @@
 #include "app/adapters/grid_records.h"
 #include "app/adapters/line_records.h"
 #include "app/adapters/scan_records.h"
-#include "app/selected_date.h"
+#include "app/selection/selected_date.h"
 #include "app/views/calendar_choice.h"
 #include "app/views/shown_event_tables.h"
 #include "app/views/shown_views.h"
 #include "app/views/wareki_line.h"
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 #include "calendar/almanac.h"
 
 void Clear_Calendar_Area() {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/almanac_window.h"
+#include "app/almanac_window/almanac_window.h"
 #include "calendar/almanac_notes.h"
 #include "engine/true_sky.h"
 #include "grid_screen.h"

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli_arguments.h"
-#include "app/cli/cli_date.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_date.h"
 #include "text/echoed_text.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/jst_date.h"

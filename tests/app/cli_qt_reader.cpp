@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/almanac_view.h"
+#include "cli/almanac_view.h"
 
 struct Picture {
   int width = 0;

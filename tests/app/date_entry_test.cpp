@@ -3,9 +3,9 @@
 // a click or midnight while following today changes it.
 #include <gtest/gtest.h>
 
-#include "app/date_selection.h"
-#include "app/procedures.h"
-#include "app/selected_date.h"
+#include "app/selection/date_selection.h"
+#include "app/window/procedures.h"
+#include "app/selection/selected_date.h"
 #include "main_window_fixture.h"
 #include "qt_probe.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/grid_layout.h"
-#include "app/window_strip.h"
+#include "app/grid/grid_layout.h"
+#include "app/strip/window_strip.h"
 #include "calendar/year_view_line.h"
 #include "grid_screen.h"
 #include "support/close_true_sky.h"

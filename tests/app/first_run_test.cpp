@@ -2,7 +2,7 @@
 // of its own, because draw's first run happens once per process.
 #include <gtest/gtest.h>
 
-#include "app/selected_date.h"
+#include "app/selection/selected_date.h"
 #include "main_window_fixture.h"
 #include "qt_probe.h"
 // The window's lists ask the ephemeris for their true instants.

@@ -3,7 +3,7 @@
 // background where nothing is drawn, and texts that stay whole and visible.
 #include <gtest/gtest.h>
 
-#include "app/grid_drawing.h"
+#include "app/grid/grid_drawing.h"
 #include "app/adapters/grid_records.h"
 #include "grid_screen.h"
 

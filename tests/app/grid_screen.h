@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/procedures.h"
-#include "app/selected_date.h"
-#include "app/widgets.h"
+#include "app/window/procedures.h"
+#include "app/selection/selected_date.h"
+#include "app/window/widgets.h"
 #include "main_window_fixture.h"
 #include "qt_probe.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/almanac_window_text.h"
-#include "app/precise_text.h"
+#include "app/almanac_window/almanac_window_text.h"
+#include "app/views/precise_text.h"
 #include "grid_screen.h"
 #include "support/close_true_sky.h"
 

@@ -8,9 +8,9 @@
 #include <ctime>
 #include <string>
 
-#include "app/date_entry.h"
-#include "app/startup.h"
-#include "app/widgets.h"
+#include "app/selection/date_entry.h"
+#include "app/window/startup.h"
+#include "app/window/widgets.h"
 
 inline std::time_t fixed_today() {
   std::tm t{};

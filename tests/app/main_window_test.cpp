@@ -7,7 +7,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "app/procedures.h"
+#include "app/window/procedures.h"
 #include "main_window_fixture.h"
 #include "qt_probe.h"
 // The window's lists ask the ephemeris for their true instants.

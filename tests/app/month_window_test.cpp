@@ -5,9 +5,9 @@
 
 #include "app/month/month_area.h"
 #include "app/month/month_drawing.h"
-#include "app/leap_2033_selector.h"
+#include "app/strip/leap_2033_selector.h"
 #include "app/month/month_window.h"
-#include "app/window_strip.h"
+#include "app/strip/window_strip.h"
 #include "grid_screen.h"
 #include "support/close_true_sky.h"
 

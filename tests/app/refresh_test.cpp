@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/grid_layout.h"
-#include "app/refresh.h"
+#include "app/grid/grid_layout.h"
+#include "app/window/refresh.h"
 #include "app/views/shown_views.h"
 #include "app/views/year_view.h"
 #include "calendar/era_labels.h"

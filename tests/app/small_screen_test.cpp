@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/almanac_window.h"
+#include "app/almanac_window/almanac_window.h"
 #include "app/toolkit/toolkit.h"
 #include "main_window_fixture.h"
 #include "qt_probe.h"

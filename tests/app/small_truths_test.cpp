@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/grid_layout.h"
-#include "app/leap_2033_selector.h"
+#include "app/grid/grid_layout.h"
+#include "app/strip/leap_2033_selector.h"
 #include "app/toolkit/settings.h"
-#include "app/true_instants_switch.h"
+#include "app/strip/true_instants_switch.h"
 #include "app/views/calendar_choice.h"
 #include "grid_screen.h"
 #include "support/close_true_sky.h"

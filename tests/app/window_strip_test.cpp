@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/grid_layout.h"
-#include "app/leap_2033_selector.h"
+#include "app/grid/grid_layout.h"
+#include "app/strip/leap_2033_selector.h"
 #include "app/toolkit/settings.h"
 #include "app/views/calendar_choice.h"
-#include "app/window_strip.h"
+#include "app/strip/window_strip.h"
 #include "app/adapters/line_records.h"
 #include "grid_screen.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/selected_date.h"
-#include "app/widgets.h"
+#include "app/selection/selected_date.h"
+#include "app/window/widgets.h"
 #include "app/adapters/grid_records.h"
 #include "app/views/year_view.h"
 #include "app/adapters/line_records.h"

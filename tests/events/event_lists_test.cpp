@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/selected_date.h"
-#include "app/widgets.h"
+#include "app/selection/selected_date.h"
+#include "app/window/widgets.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli_arguments.h"
-#include "app/cli/cli_date.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_date.h"
 
 namespace {
 

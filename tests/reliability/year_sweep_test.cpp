@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/grid_drawing.h"
-#include "app/grid_layout.h"
-#include "app/selected_date.h"
+#include "app/grid/grid_drawing.h"
+#include "app/grid/grid_layout.h"
+#include "app/selection/selected_date.h"
 #include "app/adapters/grid_records.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/year_grid.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/selected_date.h"
+#include "app/selection/selected_date.h"
 #include "app/toolkit/application.h"
-#include "app/widgets.h"
+#include "app/window/widgets.h"
 #include "app/views/year_view.h"
 
 class YearViewListTest : public ::testing::Test {

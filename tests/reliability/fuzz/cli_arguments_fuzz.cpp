@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/cli_arguments.h"
+#include "cli/cli_arguments.h"
 #include "text/echoed_text.h"
 
 namespace {

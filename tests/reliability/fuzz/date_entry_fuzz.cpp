@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/date_ranges.h"
+#include "app/selection/date_ranges.h"
 #include "app/toolkit/variant.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/kyuureki.h"

@@ -1,0 +1,90 @@
+#include "app/strip/day_texts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/selection/selected_date.h"
+#include "app/views/calendar_choice.h"
+#include "app/window/widgets.h"
+#include "app/strip/window_strip.h"
+#include "calendar/almanac_year.h"
+#include "calendar/annotations.h"
+#include "calendar/era_labels.h"
+#include "calendar/kyuureki.h"
+
+namespace {
+
+// The labels pad reign years with blanks: "  8" and "(応神天皇)".
+std::string trimmed(const char* text) {
+  std::string s = text;
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  s = s.substr(b, s.find_last_not_of(' ') + 1 - b);
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  return s;
+}
+
+// One year's holidays and 雑節, kept for the year last asked: the steps and
+// clicks of a year ask again and again.
+struct tagYearDays {
+  int year = 0;
+  bool known = false;
+  std::optional<std::vector<tagHoliday>> holidays;
+  std::optional<std::vector<tagZassetsu>> zassetsu;
+};
+
+const tagYearDays& year_days(int year) {
+  static tagYearDays days;
+  if (!days.known || days.year != year) days = {year, true, National_Holidays_Of_Year(year), Zassetsu_Of_Year(year)};
+  return days;
+}
+
+}  // namespace
+
+std::string Window_Title_Text(const tagCivilDate& date) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Sorafumi — %d年%d月%d日", date.year, date.month, date.day);
+  std::string title = text;
+  const tagKyuurekiDate k = Kyuureki_Search(date.year, date.month, date.day);
+  const tagWarekiLabels labels = Date_Labels(k, date.year);
+  const std::string era = trimmed(labels.gengou);
+  std::string year = trimmed(labels.gengou_year);
+  if (year == "1") year = "元";
+  if (!era.empty() && !year.empty()) title += "（" + era + year + "年）";
+  return title;
+}
+
+std::string Day_Names_Text(const tagCivilDate& date) {
+  const std::int32_t day = Day_Number(date.year, date.month, date.day);
+  const tagYearDays& days = year_days(date.year);
+  std::string holidays, zassetsu;
+  if (days.holidays)
+    for (const tagHoliday& h : *days.holidays)
+      if (h.day == day) holidays += (holidays.empty() ? "" : "・") + std::string(h.name);
+  if (days.zassetsu)
+    for (const tagZassetsu& z : *days.zassetsu)
+      if (z.day == day) zassetsu += (zassetsu.empty() ? "" : "・") + std::string(z.name);
+  std::string text;
+  if (!holidays.empty()) text = "祝日 " + holidays;
+  if (!zassetsu.empty()) text += (text.empty() ? "" : "　") + std::string("雑節 ") + zassetsu;
+  // Then the 暦注, as much as the rest of the line holds (IPAGothic's
+  // half-width glyph is 6 pixels, a byte).
+  constexpr int kLineBytes = kDayNamesLine.width / 6;
+  const int room = kLineBytes - static_cast<int>(text.size()) - (text.empty() ? 0 : 2);
+  if (room > 2) {
+    if (const std::optional<tagDayAnnotations> notes = Day_Annotations(day, Window_Calendar_Options())) {
+      char line[kLineBytes + 1];
+      if (Day_Annotations_Text(*notes, line, room + 1) > 0) text += (text.empty() ? "" : "　") + std::string(line);
+    }
+  }
+  return text;
+}
+
+void Show_Selected_Date_Texts() {
+  const tagCivilDate date{static_cast<int>(year_g), static_cast<int>(month_g), static_cast<int>(day_g)};
+  if (newwin000 != nullptr) newwin000->setPropertyV(WSNtitleString(), Window_Title_Text(date).c_str());
+  if (newvlab_025 != nullptr) newvlab_025->setPropertyV(WSNlabelString(), Day_Names_Text(date).c_str());
+}

@@ -1,0 +1,172 @@
+#include "cli/cli_arguments.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "cli/cli_messages.h"
+#include "calendar/accepted_ranges.h"
+#include "calendar/civil_date_text.h"
+#include "calendar/places.h"
+#include "text/cp932.h"
+
+namespace {
+
+// A number in decimal notation filling the whole text: no blanks, no hex,
+// no "inf" or "nan".
+std::optional<double> read_decimal(const std::string& text) {
+  if (text.empty() || text.size() > 32) return std::nullopt;
+  for (const char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+') return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The argument after an option that takes one: missing, empty or another
+// option (a leading "--") all count as missing.
+bool has_value(const std::vector<std::string>& args, std::size_t i) {
+  return i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0;
+}
+
+// A date may start with a minus sign ("-666-3-1"), so only a dash followed by
+// something other than a digit starts an option.
+bool looks_like_option(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+
+}  // namespace
+
+
+std::optional<CliDate> parse_cli_date(const std::string& typed) { return Read_Civil_Date_Text(typed); }
+
+std::optional<CliPlace> parse_cli_place(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) {
+    const std::optional<std::string> cp932 = Utf8_To_Cp932_Exact(text);
+    const std::optional<tagPlace> place = cp932 ? Find_Place(*cp932) : std::nullopt;
+    if (!place) return std::nullopt;
+    return CliPlace{place->latitude, place->longitude, Cp932_To_Utf8(place->name)};
+  }
+  const std::optional<double> latitude = read_decimal(text.substr(0, comma));
+  const std::optional<double> longitude = read_decimal(text.substr(comma + 1));
+  if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180) return std::nullopt;
+  return CliPlace{*latitude, *longitude, Cp932_To_Utf8(Place_Name(*latitude, *longitude))};
+}
+
+CliParse parse_cli_arguments(const std::vector<std::string>& args) {
+  CliParse parse;
+  CliRequest& request = parse.request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      request.help = true;
+    } else if (arg == "--version") {
+      request.version = true;
+    } else if (arg == "--json") {
+      request.json = true;
+    } else if (arg == "--batch") {
+      request.batch = true;
+    } else if (arg == "--tsv") {
+      request.tsv = true;
+    } else if (arg == "--csv") {
+      request.csv = true;
+    } else if (arg == "--encoding" || arg == "--column") {
+      if (i + 1 >= args.size()) {
+        parse.error = arg + (arg == "--encoding" ? " needs a value: auto, utf-8, utf-16 or cp932"
+                                                 : " needs a value: a column's name in the header, or its number from 1");
+        return parse;
+      }
+      (arg == "--encoding" ? request.encoding : request.column) = args[++i];
+    } else if (arg == "--precise") {
+      request.precise = true;
+    } else if (arg == "--true") {
+      request.true_instants = true;
+    } else if (arg == "--eclipses") {
+      request.eclipses = true;
+    } else if (arg == "--png") {
+      if (!has_value(args, i)) {
+        parse.error = cli_missing_png_file_message();
+        return parse;
+      }
+      if (!request.png_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.png_file, args[i + 1]);
+        return parse;
+      }
+      request.png_file = args[++i];
+    } else if (arg == "--pdf") {
+      if (!has_value(args, i)) {
+        parse.error = cli_missing_pdf_file_message();
+        return parse;
+      }
+      if (!request.pdf_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.pdf_file, args[i + 1]);
+        return parse;
+      }
+      request.pdf_file = args[++i];
+    } else if (arg == "--month" || arg == "--year") {
+      request.pdf_year = arg == "--year";
+      request.pdf_span_given = true;
+    } else if (arg == "--ics") {
+      if (!has_value(args, i)) {
+        parse.error = cli_missing_ics_file_message();
+        return parse;
+      }
+      if (!request.ics_file.empty()) {
+        parse.error = cli_repeated_option_message(arg, request.ics_file, args[i + 1]);
+        return parse;
+      }
+      request.ics_file = args[++i];
+    } else if (arg == "--annotations") {
+      request.annotations = true;
+    } else if (arg == "--leap-2033") {
+      const std::optional<Leap2033> reading =
+          i + 1 < args.size() ? Leap_2033_From_Text(args[i + 1]) : std::nullopt;
+      if (!reading) {
+        parse.error = cli_bad_leap_2033_message(i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt);
+        return parse;
+      }
+      request.options.leap_2033 = *reading;
+      ++i;
+    } else if (arg == "--at") {
+      // A southern latitude or western longitude starts with a minus.
+      if (i + 1 >= args.size()) {
+        parse.error = cli_bad_place_message(std::nullopt);
+        return parse;
+      }
+      request.place = parse_cli_place(args[++i]);
+      if (!request.place) {
+        parse.error = cli_bad_place_message(args[i]);
+        return parse;
+      }
+    } else if (looks_like_option(arg) && !parse_cli_date(arg)) {
+      parse.error = cli_unknown_option_message(arg);
+      return parse;
+    } else if (!request.date_text.empty()) {
+      parse.error = cli_second_date_message(request.date_text, arg);
+      return parse;
+    } else if (arg.empty()) {
+      parse.error = cli_malformed_date_message(arg);
+      return parse;
+    } else {
+      request.date_text = arg;
+      request.date = parse_cli_date(arg);
+    }
+  }
+  if (request.png_file == "-" && request.ics_file == "-") parse.error = cli_both_to_stdout_message();
+  if (request.annotations && request.ics_file.empty()) parse.error = cli_annotations_without_ics_message();
+  if (request.pdf_file == "-" && (request.png_file == "-" || request.ics_file == "-"))
+    parse.error = cli_both_to_stdout_message();
+  if (request.pdf_span_given && request.pdf_file.empty()) parse.error = cli_span_without_pdf_message();
+  return parse;
+}
+
+std::string refused_date_component(const CliDate& asked) {
+  const auto out_of = [](int value, tagFieldRange range) { return value < range.low || value > range.high; };
+  if (out_of(asked.year, kYearRange)) return cli_out_of_range_message("year", asked.year);
+  if (out_of(asked.month, kMonthRange)) return cli_out_of_range_message("month", asked.month);
+  if (out_of(asked.day, kDayRange)) return cli_out_of_range_message("day", asked.day);
+  return {};
+}

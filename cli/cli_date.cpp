@@ -1,0 +1,31 @@
+#include "cli/cli_date.h"
+
+#include "cli/cli_messages.h"
+#include "cli/jst_today.h"
+#include "sorafumi/day.h"
+
+namespace {
+
+CliDateChoice refused(const std::string& message) {
+  CliDateChoice choice{};
+  choice.error = message;
+  return choice;
+}
+
+}  // namespace
+
+CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now) {
+  if (request.date_text.empty()) {
+    // Today is refused like any date the almanac has no tables for.
+    const CliDate today = jst_today(now);
+    if (!refused_date_component(today).empty()) return refused(cli_today_out_of_range_message(today));
+    return {today, std::nullopt, std::nullopt, std::nullopt, {}};
+  }
+  // The library's reader, in the reading of 2033 that --leap-2033 chose.
+  sorafumi::Options options;
+  options.leap_2033 = static_cast<sorafumi::Leap2033>(static_cast<int>(request.options.leap_2033));
+  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(request.date_text, options);
+  if (!read) return refused(read.error().message);
+  const sorafumi::Date& d = read->date;
+  return {{d.year, d.month, d.day}, read->conversion, read->note, read->span, {}};
+}

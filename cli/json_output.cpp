@@ -1,0 +1,59 @@
+#include "cli/json_output.h"
+
+#include <cstdio>
+
+#include "engine/jst_time.h"
+
+namespace {
+
+// The lines after the list's header, one string each.
+std::string string_array(const std::vector<std::string>& lines, std::size_t first, const char* indent) {
+  std::string out = "[";
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    out += i == first ? "\n" : ",\n";
+    out += indent + json_string(lines[i]);
+  }
+  return out + (lines.size() > first ? "\n  ]" : "]");
+}
+
+std::string month_object(const GridMonthView& month) {
+  std::string out = "      {\"label\": " + json_string(month.label) + ", \"days\": [";
+  for (std::size_t j = 0; j < month.days.size(); ++j) {
+    out += j == 0 ? "\n" : ",\n";
+    out += "        {\"text\": " + json_string(month.days[j].text) +
+           ", \"marker\": " + std::to_string(month.days[j].marker) + "}";
+  }
+  return out + (month.days.empty() ? "]}" : "\n      ]}");
+}
+
+}  // namespace
+
+
+std::string almanac_json(const AlmanacView& view) {
+  std::string out = "{\n";
+  out += "  ";
+  Append_Date_Json_Members(out, view.day_number);
+  out += ",\n";
+  if (!view.converted_from.empty()) out += "  \"converted_from\": " + json_string(view.converted_from) + ",\n";
+  if (!view.note.empty()) out += "  \"note\": " + json_string(view.note) + ",\n";
+  if (!view.span_from.empty())
+    out += "  \"span\": {\"from\": " + json_string(view.span_from) + ", \"to\": " + json_string(view.span_to) + "},\n";
+  out += "  \"line\": " + json_string(view.line) + ",\n";
+  out += "  \"leap_2033\": " + std::to_string(view.leap_2033) + ",\n";
+  out += "  \"terms\": " + string_array(view.terms, 1, "    ") + ",\n";
+  out += "  \"phases\": " + string_array(view.phases, 1, "    ") + ",\n";
+  out += "  \"grid\": {\n";
+  out += "    \"title\": " + json_string(view.grid_title) + ",\n";
+  out += "    \"calendar\": " + json_string(view.grid_calendar) + ",\n";
+  out += "    \"months\": [";
+  for (std::size_t k = 0; k < view.months.size(); ++k) out += (k == 0 ? "\n" : ",\n") + month_object(view.months[k]);
+  out += view.months.empty() ? "]\n" : "\n    ]\n";
+  out += "  }";
+  if (!view.precise_json.empty()) out += ",\n  \"precise\": " + view.precise_json;
+  if (!view.almanac_json.empty()) out += ",\n  \"almanac\": " + view.almanac_json;
+  if (!view.place_json.empty()) out += ",\n  \"place\": " + view.place_json;
+  if (!view.ephemeris.empty()) out += ",\n  \"ephemeris\": " + json_string(view.ephemeris);
+  if (!view.day_json.empty()) out += ",\n  \"day\": " + view.day_json;
+  out += "\n}\n";
+  return out;
+}
