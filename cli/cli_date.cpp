@@ -14,6 +14,12 @@ CliDateChoice refused(const std::string& message) {
 
 }  // namespace
 
+sorafumi::Options library_options(const tagCalendarOptions& options) {
+  sorafumi::Options library;
+  library.leap_2033 = static_cast<sorafumi::Leap2033>(static_cast<int>(options.leap_2033));
+  return library;
+}
+
 CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now) {
   if (request.date_text.empty()) {
     // Today is refused like any date the almanac has no tables for.
@@ -22,9 +28,8 @@ CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now) {
     return {today, std::nullopt, std::nullopt, std::nullopt, {}};
   }
   // The library's reader, in the reading of 2033 that --leap-2033 chose.
-  sorafumi::Options options;
-  options.leap_2033 = static_cast<sorafumi::Leap2033>(static_cast<int>(request.options.leap_2033));
-  const sorafumi::Result<sorafumi::ReadDate> read = sorafumi::read_date(request.date_text, options);
+  const sorafumi::Result<sorafumi::ReadDate> read =
+      sorafumi::read_date(request.date_text, library_options(request.options));
   if (!read) return refused(read.error().message);
   const sorafumi::Date& d = read->date;
   return {{d.year, d.month, d.day}, read->conversion, read->note, read->span, {}};

@@ -20,5 +20,8 @@ struct CliDateChoice {
   std::string error;  // one line naming why DATE has no day of the almanac
 };
 
+// The library's options for the command line's reading of 2033.
+sorafumi::Options library_options(const tagCalendarOptions& options);
+
 // The date of the request's DATE, or today (JST) at `now` without one.
 CliDateChoice choose_cli_date(const CliRequest& request, std::time_t now);

@@ -29,7 +29,10 @@ std::optional<Place> read_place(std::string_view text) {
   return Place{found->latitude, found->longitude};
 }
 
-std::string place_name(const Place& place) { return Cp932_To_Utf8(Place_Name(place.latitude, place.longitude)); }
+std::string place_name(const Place& place) {
+  if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180)) return {};
+  return Cp932_To_Utf8(Place_Name(place.latitude, place.longitude));
+}
 
 Result<RiseSet> rise_set(const Date& date, const Place& place) {
   if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);

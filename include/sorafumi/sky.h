@@ -23,7 +23,8 @@ SORAFUMI_API Place almanac_place();
 // "LAT,LON" in decimal degrees ("26.21,127.68"); nothing for anything else.
 SORAFUMI_API std::optional<Place> read_place(std::string_view text);
 // The name the almanac gives a place (UTF-8): the capital's for one of the 47,
-// else its degrees in words, 「北緯34.80 東経135.00」.
+// else its degrees in words, 「北緯34.80 東経135.00」; empty for degrees that
+// name no place (NaN, beyond ±90 or ±180).
 SORAFUMI_API std::string place_name(const Place& place);
 
 struct RiseSet {

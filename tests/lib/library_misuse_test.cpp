@@ -131,6 +131,21 @@ TEST(LibraryMisuse, PlacesThatAreNoneAreRefused) {
                                       sorafumi::Place{90.5, 0}, sorafumi::Place{0, -180.5}}) {
     SCOPED_TRACE(std::to_string(place.latitude) + "," + std::to_string(place.longitude));
     EXPECT_TRUE(Refused(sorafumi::rise_set({2023, 4, 19}, place), ErrorCode::out_of_range));
+    EXPECT_EQ(sorafumi::place_name(place), "");  // no name for no place
+  }
+}
+
+// A place is read as --at reads it, and nothing else is taken for one.
+TEST(LibraryMisuse, PlacesReadFromText) {
+  const std::optional<sorafumi::Place> naha = sorafumi::read_place("沖縄県");
+  ASSERT_TRUE(naha);
+  EXPECT_EQ(sorafumi::place_name(*naha), "那覇");
+  EXPECT_EQ(sorafumi::place_name(*sorafumi::read_place("-33.87,151.21")), "南緯33.87 東経151.21");
+  EXPECT_EQ(sorafumi::place_name(sorafumi::almanac_place()), "北緯34.80 東経135.00");
+  for (const char* text : {"", " ", ",", "91,0", "0,181", "nan,0", "1e1,2", "0x1,2", "\xff\xfe", "大阪駅",
+                           "那覇\xE3"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(sorafumi::read_place(text));
   }
 }
 
