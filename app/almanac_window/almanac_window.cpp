@@ -8,6 +8,7 @@
 #include "app/window/place_choice.h"
 #include "app/selection/selected_date.h"
 #include "app/views/calendar_choice.h"
+#include "app/window/geometry.h"
 #include "app/window/widgets.h"
 #include "calendar/almanac.h"
 #include "calendar/almanac_notes.h"
@@ -52,13 +53,6 @@ struct tagShownDay {
   bool shown = false;
 } shown_day;
 
-void place(WSCbase* w, short x, short y, ushort width, ushort height) {
-  w->setPropertyV(WSNx(), x);
-  w->setPropertyV(WSNy(), y);
-  w->setPropertyV(WSNwidth(), width);
-  w->setPropertyV(WSNheight(), height);
-}
-
 WSCvlabel* make_label(const char* name, short x, short y, ushort width, const char* text = "") {
   auto* label = new WSCvlabel(widgets.window, name);
   label->initialize();
@@ -66,7 +60,7 @@ WSCvlabel* make_label(const char* name, short x, short y, ushort width, const ch
   label->setPropertyV(WSNalignmentH(), uchar{0});
   label->setPropertyV(WSNname(), name);
   label->setPropertyV(WSNvis(), uchar{1});
-  place(label, x, y, width, kLineHeight);
+  Set_Geometry(label, x, y, width, kLineHeight);
   return label;
 }
 
@@ -75,7 +69,7 @@ WSClist* make_list(const char* name, short x, short y, ushort width, ushort heig
   list->initialize();
   list->setPropertyV(WSNitemHeight(), kItemHeight);
   list->setPropertyV(WSNname(), name);
-  place(list, x, y, width, height);
+  Set_Geometry(list, x, y, width, height);
   list->setPropertyV(WSNvis(), uchar{1});
   return list;
 }
@@ -114,7 +108,7 @@ void build() {
   widgets.place->setPropertyV(WSNtoolTip(),
                               "日月の出入りの場所：都道府県庁所在地の名前（那覇、東京）か、緯度,経度（26.21,127.68）。Enterで決まり、次回も保たれます");
   widgets.place->setPropertyV(WSNvis(), uchar{1});
-  place(widgets.place, kLeftX + 180, 8, kLeftWidth - 180, 24);
+  Set_Geometry(widgets.place, kLeftX + 180, 8, kLeftWidth - 180, 24);
   auto* place_ep = new WSCprocedure("new_ep", WSEV_ACTIVATE);
   place_ep->setFunction(choose_place, "choose_place");
   widgets.place->attachProcedure(place_ep);
@@ -143,7 +137,7 @@ void build() {
   widgets.close->setPropertyV(WSNtoolTip(), "この窓を閉じます（Esc、Ctrl+W）");
   widgets.close->setPropertyV(WSNshortcut(), "Esc;Ctrl+W");
   widgets.close->setPropertyV(WSNvis(), uchar{1});
-  place(widgets.close, 905, 604, 80, 28);
+  Set_Geometry(widgets.close, 905, 604, 80, 28);
   auto* ep = new WSCprocedure("new_ep", WSEV_ACTIVATE);
   ep->setFunction(close_almanac_window, "close_almanac_window");
   widgets.close->attachProcedure(ep);

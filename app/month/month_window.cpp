@@ -7,6 +7,7 @@
 #include "app/window/procedures.h"
 #include "app/selection/selected_date.h"
 #include "app/views/calendar_choice.h"
+#include "app/window/geometry.h"
 #include "app/window/widgets.h"
 #include "calendar/date_years.h"
 
@@ -23,13 +24,6 @@ struct tagShownDay {
   bool shown = false;
 } shown_day;
 
-void place(WSCbase* w, short x, short y, ushort width, ushort height) {
-  w->setPropertyV(WSNx(), x);
-  w->setPropertyV(WSNy(), y);
-  w->setPropertyV(WSNwidth(), width);
-  w->setPropertyV(WSNheight(), height);
-}
-
 WSCvbtn* make_button(const char* name, const char* text, const char* tip, const char* keys, short x,
                      void (*function)(WSCbase*), const char* function_name) {
   auto* button = new WSCvbtn(widgets.window, name);
@@ -39,7 +33,7 @@ WSCvbtn* make_button(const char* name, const char* text, const char* tip, const 
   button->setPropertyV(WSNtoolTip(), tip);
   button->setPropertyV(WSNshortcut(), keys);
   button->setPropertyV(WSNvis(), uchar{1});
-  place(button, x, kMonthWindowHeight - 38, 80, 28);
+  Set_Geometry(button, x, kMonthWindowHeight - 38, 80, 28);
   auto* ep = new WSCprocedure("new_ep", WSEV_ACTIVATE);
   ep->setFunction(function, function_name);
   button->attachProcedure(ep);
@@ -75,7 +69,7 @@ void build() {
   widgets.page->initialize();
   widgets.page->setPropertyV(WSNname(), "monpage_000");
   widgets.page->setPropertyV(WSNvis(), uchar{1});
-  place(widgets.page, 0, 0, kMonthWindowWidth, kMonthWindowHeight - 46);
+  Set_Geometry(widgets.page, 0, 0, kMonthWindowWidth, kMonthWindowHeight - 46);
   widgets.page->setDayHandler(select_clicked_day);
   widgets.page->setStepHandler(step_page);
 
