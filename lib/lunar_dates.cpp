@@ -4,6 +4,7 @@
 #include "calendar/date_conversion.h"
 #include "calendar/date_reading_message.h"
 #include "calendar/tables/era_table.h"
+#include "text/kana.h"
 #include "lib/core_options.h"
 #include "lib/read_date_options.h"
 #include "lib/utf8_names.h"
@@ -33,8 +34,8 @@ const std::vector<Era>& eras() {
     std::vector<Era> out;
     out.reserve(kEraCount);
     for (const tagEra& e : Era_table)
-      out.push_back({detail::label_utf8(e.label), e.north != 0, e.start_year, e.end_year, civil_date(e.first_day),
-                     civil_date(e.last_day)});
+      out.push_back({detail::label_utf8(e.label), Halfwidth_Kana_To_Hiragana(e.reading), e.north != 0, e.start_year,
+                     e.end_year, civil_date(e.first_day), civil_date(e.last_day)});
     return out;
   }();
   return table;

@@ -350,6 +350,7 @@ std::int32_t civil_day(const std::string& text) {
 
 struct Era {
   std::string name;
+  std::string reading;  // half-width katakana, as the reference writes it
   bool north = false;
   int start_year = 0, start_month = 0, start_leap = 0, start_day = 0;
   std::int32_t first_day = 0;
@@ -372,6 +373,7 @@ std::vector<Era> read_eras(const std::string& dir, const std::vector<Month>& mon
                                "era\tyomi\tline\tstart_year\tstart_month\tstart_leap\tstart_day\tcivil_start")) {
     Era e;
     e.name = r[0];
+    e.reading = r[1];
     if (r[2] != "main" && r[2] != "north") fail(r[0] + ": unknown line " + r[2]);
     e.north = r[2] == "north";
     e.start_year = to_int(r[3]);
@@ -494,11 +496,12 @@ std::string era_table_source(const std::vector<Era>& eras, const std::vector<Rei
                     "const tagEra Era_table[kEraCount] = {\n";
   for (const Era& e : eras) {
     if (code_points(e.name) > 4) fail(e.name + " is longer than four characters");
-    out += "    {U\"" + e.name + "\", " + cp932_escaped(e.name, 12) + ", " + (e.north ? "1" : "0") + ", " +
+    out += "    {U\"" + e.name + "\", " + cp932_escaped(e.name, 12) + ", " + cp932_escaped(e.reading, 16) + ", " +
+           (e.north ? "1" : "0") + ", " +
            std::to_string(e.start_year) + ", " + std::to_string(e.start_month) + ", " +
            std::to_string(e.start_leap) + ", " + std::to_string(e.start_day) + ", " +
            std::to_string(e.first_day) + ", " + std::to_string(e.end_year) + ", " +
-           std::to_string(e.last_day) + "},  // " + e.name + "\n";
+           std::to_string(e.last_day) + "},  // " + e.name + " " + e.reading + "\n";
   }
   out += "};\n\nconst tagReign Reign_table[kReignCount] = {\n";
   for (const Reign& r : reigns) {

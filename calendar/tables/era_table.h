@@ -8,6 +8,7 @@
 struct tagEra {
   char32_t name[5];          // for matching typed text
   char label[12];            // the same name in Shift_JIS
+  char reading[16];          // its reading in half-width katakana, Shift_JIS (ﾀｲｶ)
   std::int32_t north;        // 1 for an era of the northern court only
   std::int32_t start_year;   // the era's year 1
   std::int32_t start_month;  // the date of its first day (old calendar up to 1872)

@@ -139,6 +139,7 @@ SORAFUMI_API Result<ReadDate> read_date(std::string_view text, const Options& op
 // An era of the almanac's table, 大化 to 令和.
 struct Era {
   std::string name;           // 天正
+  std::string reading;        // in hiragana: てんしょう
   bool northern_court = false; // an era of the northern court only (1332-1392); else the main line's
   int first_year = 0;         // the year its year 1 falls in (lunar year up to 1872)
   int last_year = 0;          // the last year counted in it

@@ -60,6 +60,7 @@ py::list eras() {
   for (const sorafumi::Era& e : sorafumi::eras()) {
     py::dict era;
     era["name"] = text(e.name);
+    era["reading"] = text(e.reading);
     era["line"] = e.northern_court ? "northern" : "main";
     era["first_year"] = e.first_year;
     era["last_year"] = e.last_year;
@@ -214,6 +215,7 @@ The era table, 大化 to 令和, in order of first day, the northern court's
 eras (1332-1392) among the main line's:
 
     name         '天正'
+    reading      'てんしょう', in hiragana
     line         'main' or 'northern'
     first_year   the year its year 1 falls in (the lunar year up to 1872)
     last_year    the last year counted in it

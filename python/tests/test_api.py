@@ -114,6 +114,9 @@ def test_the_era_table():
     assert {e["line"] for e in eras} == {"main", "northern"}
     assert all(e["first_jdn"] <= e["last_jdn"] for e in eras)
     assert [e["first_jdn"] for e in eras] == sorted(e["first_jdn"] for e in eras)
+    readings = {(e["name"], e["line"]): e["reading"] for e in eras}
+    assert readings[("令和", "main")] == "れいわ" and readings[("暦応", "northern")] == "りゃくおう"
+    assert all(e["reading"] and all("ぁ" <= k <= "ゔ" for k in e["reading"]) for e in eras)
 
 
 def test_the_theory_of_the_sky_is_in_every_answer_that_used_it():

@@ -199,21 +199,34 @@ TEST(LibraryEras, TheEraTableForPrograms) {
   };
   const struct {
     const char* name;
+    const char* reading;
     bool north;
     Date first;
     int first_year;
   } known[] = {
-      {"令和", false, {2019, 5, 1}, 2019},
-      {"明治", false, {1868, 10, 23}, 1868},
-      {"天正", false, {1573, 8, 25}, 1573},
-      {"明徳", false, {1390, 4, 12}, 1390},  // the main line's era from the reunion of 1392 on
-      {"康応", true, {1389, 3, 7}, 1389},    // the northern court's
+      {"令和", "れいわ", false, {2019, 5, 1}, 2019},
+      {"明治", "めいじ", false, {1868, 10, 23}, 1868},
+      {"天正", "てんしょう", false, {1573, 8, 25}, 1573},
+      {"明徳", "めいとく", false, {1390, 4, 12}, 1390},  // the main line's era from the reunion of 1392 on
+      {"康応", "こうおう", true, {1389, 3, 7}, 1389},    // the northern court's
+      {"暦応", "りゃくおう", true, {1338, 10, 11}, 1338},
+      {"天平感宝", "てんぴょうかんぽう", false, {749, 5, 4}, 749},
   };
   for (const auto& k : known) {
     const sorafumi::Era* e = find(k.name, k.north);
     ASSERT_NE(e, nullptr) << k.name;
+    EXPECT_EQ(e->reading, k.reading) << k.name;
     EXPECT_EQ(e->first_day, k.first) << k.name;
     EXPECT_EQ(e->first_year, k.first_year) << k.name;
+  }
+  // Every reading is hiragana (three bytes a kana, U+3041 to U+3094, or ー).
+  for (const auto& e : eras) {
+    ASSERT_FALSE(e.reading.empty()) << e.name;
+    ASSERT_EQ(e.reading.size() % 3, 0u) << e.name;
+    for (std::size_t i = 0; i < e.reading.size(); i += 3) {
+      const std::string kana = e.reading.substr(i, 3);
+      EXPECT_TRUE((kana >= "ぁ" && kana <= "ゔ") || kana == "ー") << e.name << ' ' << e.reading;
+    }
   }
   // Each era's days are days of the almanac, in order of first day.
   const sorafumi::Era* previous = nullptr;
