@@ -45,3 +45,8 @@ std::string write_standard_output(std::string_view text) {
   const int error = write_all(STDOUT_FILENO, text);
   return error == 0 ? std::string() : std::string(std::strerror(error));
 }
+
+int fail_with(const std::string& reason) {
+  write_all(STDERR_FILENO, reason + "\n");
+  return 1;
+}

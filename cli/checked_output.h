@@ -24,3 +24,7 @@ int write_all(int fd, std::string_view bytes);
 // Writes `text` to standard output at once (no buffer stays behind). Empty
 // when it arrived; otherwise the cause, e.g. "No space left on device".
 std::string write_standard_output(std::string_view text);
+
+// Writes `reason` and a line end to standard error; 1, the status of a
+// program that could not do what it was asked.
+int fail_with(const std::string& reason);

@@ -14,41 +14,23 @@
 #include "cli/qt_messages.h"
 #include "cli/pdf_output.h"
 #include "app/toolkit/application.h"
-#include "engine/true_sky.h"
-
-namespace {
-
-int fail(const std::string& reason) {
-  write_all(STDERR_FILENO, reason + "\n");
-  return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   prepare_standard_streams();
   const std::string span = argc >= 2 ? argv[1] : "";
   if ((argc != 4 && argc != 5) || (span != "month" && span != "year"))
-    return fail("usage: sorafumi-cli-pdf month|year YEAR MONTH [7|11|1] > FILE.pdf") + 1;
+    return fail_with("usage: sorafumi-cli-pdf month|year YEAR MONTH [7|11|1] > FILE.pdf") + 1;
   tagCalendarOptions options;
   if (argc == 5) {
     const std::optional<Leap2033> reading = Leap_2033_From_Text(argv[4]);
-    if (!reading) return fail("not a reading of 2033: " + std::string(argv[4])) + 1;
+    if (!reading) return fail_with("not a reading of 2033: " + std::string(argv[4])) + 1;
     options.leap_2033 = *reading;
   }
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  quiet_qt_messages();
-  struct ApplicationScope {
-    ~ApplicationScope() {
-      toolkit_release_application();
-      True_Sky_Close();
-    }
-  } application_scope;
+  const QtProgramScope qt;
   toolkit_ensure_application();
   std::string pdf, error;
   if (!month_pages_pdf(std::atoi(argv[2]), std::atoi(argv[3]), span == "year", options, pdf, error))
-    return fail(error);
+    return fail_with(error);
   error = write_standard_output(pdf);
-  return error.empty() ? 0 : fail("cannot pass the PDF on: " + error);
+  return error.empty() ? 0 : fail_with("cannot pass the PDF on: " + error);
 }

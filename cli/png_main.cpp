@@ -18,46 +18,27 @@
 #include "cli/png_output.h"
 #include "cli/qt_messages.h"
 #include "cli/window_session.h"
-#include "app/toolkit/application.h"
 #include "app/views/shown_event_tables.h"
-#include "engine/true_sky.h"
-
-namespace {
-
-int fail(const std::string& reason) {
-  write_all(STDERR_FILENO, reason + "\n");
-  return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   prepare_standard_streams();
   // The arguments are checked before Qt is started: a refusal draws nothing.
   const PngParse parse = parse_png_arguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parse.error.empty()) return fail("sorafumi-cli-png: " + parse.error) + 1;
+  if (!parse.error.empty()) return fail_with("sorafumi-cli-png: " + parse.error) + 1;
   if (parse.request.help) return write_standard_output(cli_png_usage_text()).empty() ? 0 : 1;
   if (parse.request.version)
     return write_standard_output(std::string("sorafumi-cli-png ") + SORAFUMI_VERSION + "\n").empty() ? 0 : 1;
   Show_True_Instants(parse.request.true_instants);
   const CliDate date = parse.request.date;
   const tagCalendarOptions options = parse.request.options;
-  quiet_qt_messages();
-  // The application goes before main returns, with Qt's globals still there.
-  // The window's lists ask the ephemeris for their true instants: it is closed too.
-  struct ApplicationScope {
-    ~ApplicationScope() {
-      toolkit_release_application();
-      True_Sky_Close();
-    }
-  } application_scope;
+  const QtProgramScope qt;
   open_offscreen_window();
   show_date_in_window(date, options);
   std::string png;
   if (!drawing_area_png(png)) {
     const std::string qt = last_qt_problem();
-    return fail("Qt could not encode the PNG image" + (qt.empty() ? std::string() : ": " + qt));
+    return fail_with("Qt could not encode the PNG image" + (qt.empty() ? std::string() : ": " + qt));
   }
   const std::string error = write_standard_output(png);
-  return error.empty() ? 0 : fail("cannot pass the PNG image on: " + error);
+  return error.empty() ? 0 : fail_with("cannot pass the PNG image on: " + error);
 }

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QString>
 #include <QtGlobal>
 
 #include "cli/checked_output.h"
+#include "app/toolkit/application.h"
+#include "engine/true_sky.h"
 
 namespace {
 
@@ -46,3 +50,15 @@ void keep(QtMsgType type, const QMessageLogContext& context, const QString& mess
 void quiet_qt_messages() { qInstallMessageHandler(keep); }
 
 std::string last_qt_problem() { return last_critical.empty() ? last_warning : last_critical; }
+
+QtProgramScope::QtProgramScope() {
+  // Qt reads the platform when the application is created.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  quiet_qt_messages();
+}
+
+QtProgramScope::~QtProgramScope() {
+  toolkit_release_application();
+  True_Sky_Close();
+}

@@ -11,3 +11,15 @@ void quiet_qt_messages();
 
 // The last critical message Qt gave, or empty.
 std::string last_qt_problem();
+
+// Qt for a program that draws one picture and ends: offscreen unless the
+// caller chose a platform, its messages kept as above, and its application
+// (with the ephemeris the window's lists opened) released before main
+// returns, while Qt's globals are still there.
+class QtProgramScope {
+ public:
+  QtProgramScope();
+  ~QtProgramScope();
+  QtProgramScope(const QtProgramScope&) = delete;
+  QtProgramScope& operator=(const QtProgramScope&) = delete;
+};
