@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sorafumi/sorafumi.h"
+#include "threads/threads_asking.h"
 
 namespace {
 
@@ -146,24 +147,10 @@ TEST(ApiThreads, EightThreadsGetTheSingleThreadedAnswers) {
   std::vector<std::string> expected;
   for (const Question& q : asked) expected.push_back(q.answer());
 
-  std::atomic<int> wrong{0};
-  std::vector<std::string> first_wrong(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      std::vector<std::size_t> order(asked.size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::shuffle(order.begin(), order.end(), std::mt19937(t));
-      for (const std::size_t i : order) {
-        if (asked[i].answer() == expected[i]) continue;
-        ++wrong;
-        if (first_wrong[t].empty()) first_wrong[t] = asked[i].what;
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(wrong.load(), 0);
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(first_wrong[t], "") << "thread " << t;
+  const ThreadMistakes mistakes = ask_from_threads(
+      kThreads, expected, [&](std::size_t i) { return asked[i].answer(); }, [&](std::size_t i) { return asked[i].what; });
+  EXPECT_EQ(mistakes.count, 0);
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mistakes.first[t], "") << "thread " << t;
 }
 
 // The single-threaded answers are answers, not a shared failure.

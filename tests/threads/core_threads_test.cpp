@@ -24,6 +24,7 @@
 #include "engine/true_sky.h"
 #include "events/precise_events.h"
 #include "events/true_events.h"
+#include "threads/threads_asking.h"
 
 namespace {
 
@@ -156,24 +157,12 @@ TEST(CoreThreads, EightThreadsGetTheSingleThreadedAnswers) {
   // Start again from empty caches, so that the threads fill them together.
   Clear_true_events_cache();
 
-  std::atomic<int> wrong{0};
-  std::vector<std::string> first_wrong(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      // Every thread asks everything, each in its own order.
-      std::vector<std::size_t> order(asked.size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::shuffle(order.begin(), order.end(), std::mt19937(t));
-      for (const std::size_t i : order) {
-        if (asked[i].answer(asked[i]) == expected[i]) continue;
-        if (wrong++ == 0 || first_wrong[t].empty()) first_wrong[t] = asked[i].what + " #" + std::to_string(i);
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(wrong.load(), 0);
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(first_wrong[t], "") << "thread " << t;
+  // Every thread asks everything, each in its own order.
+  const ThreadMistakes mistakes = ask_from_threads(
+      kThreads, expected, [&](std::size_t i) { return asked[i].answer(asked[i]); },
+      [&](std::size_t i) { return asked[i].what + " #" + std::to_string(i); });
+  EXPECT_EQ(mistakes.count, 0);
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mistakes.first[t], "") << "thread " << t;
   True_Sky_Close();
 }
 
