@@ -1,28 +1,14 @@
 #include "cli/cli_arguments.h"
 
+#include "sorafumi/sky.h"
+
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 
 #include "cli/cli_messages.h"
 #include "calendar/accepted_ranges.h"
 #include "calendar/civil_date_text.h"
-#include "calendar/places.h"
-#include "text/cp932.h"
 
 namespace {
-
-// A number in decimal notation filling the whole text: no blanks, no hex,
-// no "inf" or "nan".
-std::optional<double> read_decimal(const std::string& text) {
-  if (text.empty() || text.size() > 32) return std::nullopt;
-  for (const char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+') return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // The argument after an option that takes one: missing, empty or another
 // option (a leading "--") all count as missing.
@@ -43,17 +29,10 @@ bool looks_like_option(const std::string& arg) {
 std::optional<CliDate> parse_cli_date(const std::string& typed) { return Read_Civil_Date_Text(typed); }
 
 std::optional<CliPlace> parse_cli_place(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string::npos) {
-    const std::optional<std::string> cp932 = Utf8_To_Cp932_Exact(text);
-    const std::optional<tagPlace> place = cp932 ? Find_Place(*cp932) : std::nullopt;
-    if (!place) return std::nullopt;
-    return CliPlace{place->latitude, place->longitude, Cp932_To_Utf8(place->name)};
-  }
-  const std::optional<double> latitude = read_decimal(text.substr(0, comma));
-  const std::optional<double> longitude = read_decimal(text.substr(comma + 1));
-  if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180) return std::nullopt;
-  return CliPlace{*latitude, *longitude, Cp932_To_Utf8(Place_Name(*latitude, *longitude))};
+  // The library's reader, which the window's chooser and Python's place= share.
+  const std::optional<sorafumi::Place> place = sorafumi::read_place(text);
+  if (!place) return std::nullopt;
+  return CliPlace{place->latitude, place->longitude, sorafumi::place_name(*place)};
 }
 
 CliParse parse_cli_arguments(const std::vector<std::string>& args) {
