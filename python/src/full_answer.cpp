@@ -15,18 +15,12 @@ namespace sorafumi_python {
 
 namespace {
 
-// The figure the command line prints with two decimals, read back.
-py::object two_decimals(double value) {
+// A figure as the command line prints it with `places` decimals, read back;
+// None for one that is not finite.
+py::object decimals(double value, int places) {
   if (!std::isfinite(value)) return none();
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%.2f", value);
-  return py::float_(std::strtod(printed, nullptr));
-}
-
-// A figure as the command line prints it with four decimals, read back.
-py::float_ four_decimals(double value) {
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%.4f", value);
+  char printed[48];
+  std::snprintf(printed, sizeof printed, "%.*f", places, value);
   return py::float_(std::strtod(printed, nullptr));
 }
 
@@ -89,7 +83,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
   out["precise"] = year["precise"];
   out["almanac"] = py::dict(
       py::arg("holidays") = year["holidays"], py::arg("zassetsu") = year["zassetsu"],
-      py::arg("day") = py::dict(py::arg("moon_age") = two_decimals(rise.moon_age), py::arg("sunrise") = clock(rise.sunrise),
+      py::arg("day") = py::dict(py::arg("moon_age") = decimals(rise.moon_age, 2), py::arg("sunrise") = clock(rise.sunrise),
                                 py::arg("sunset") = clock(rise.sunset), py::arg("moonrise") = clock(rise.moonrise),
                                 py::arg("moonset") = clock(rise.moonset)));
   // As --json: the theory of every true instant above.
@@ -98,8 +92,8 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
                                                                             : sorafumi::Ephemeris::files);
   // As --json: where the rise and set times are for, the degrees to four places.
   out["place"] = py::dict(py::arg("name") = text(sorafumi::place_name(options.place)),
-                          py::arg("latitude") = four_decimals(options.place.latitude),
-                          py::arg("longitude") = four_decimals(options.place.longitude));
+                          py::arg("latitude") = decimals(options.place.latitude, 4),
+                          py::arg("longitude") = decimals(options.place.longitude, 4));
   if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
   out["day"] = day_dict(day);
   return out;
