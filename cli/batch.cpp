@@ -19,11 +19,11 @@
 #include "calendar/date_text_messages.h"
 #include "calendar/day_number.h"
 #include "engine/jst_time.h"
-#include "lib/day_json.h"
-#include "lib/day_view.h"
+#include "sorafumi/day_rows.h"
 #include "text/cp932.h"
 #include "text/csv_records.h"
 #include "text/iso_date.h"
+#include "text/json_text.h"
 #include "text/utf8_check.h"
 
 namespace {
@@ -33,15 +33,6 @@ constexpr std::size_t kFlushSize = 1 << 16;
 // A CSV row may run over several lines (line breaks in quotes).
 constexpr std::size_t kMaxCsvRecordBytes = 4 * sorafumi::kMaxLineBytes;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-// The answer's columns after "input", for --tsv and --csv alike.
-constexpr const char* kAnswerColumns[] = {"date",       "lunar_year", "lunar_month", "leap",        "lunar_day",
-                                          "era",        "era_year",   "emperor",     "reign_year",  "weekday",
-                                          "rokuyou",    "day_kanshi", "year_kanshi", "shuku",       "holiday",
-                                          "weekday_index", "rokuyou_index", "day_kanshi_index", "year_kanshi_index",
-                                          "shuku_index", "sekki_month", "sekki_month_kanshi", "juunichoku",
-                                          "kyusei_year", "kyusei_month", "kyusei_day", "senjitsu", "kou",
-                                          "error"};
 
 void append_json_text(std::string& out, std::string_view text) {
   if (Is_Ascii(text) || Is_Well_Formed_Utf8(text)) {
@@ -53,25 +44,6 @@ void append_json_text(std::string& out, std::string_view text) {
   append_json_string(out, checked);
 }
 
-// A TSV field: every control byte (a tab among them) written as \xNN and a
-// backslash as \\, so a field never splits its line and each row reads back
-// to its text (a tab and the four characters \x09 differ).
-void append_tsv_field(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else {
-      out += c;
-    }
-  }
-}
-
 void append_date(std::string& out, const CliDate& date) {
   char text[kIsoDateCapacity];
   out.append(text, Write_Iso_Date(text, date.year, date.month, date.day));
@@ -80,14 +52,14 @@ void append_date(std::string& out, const CliDate& date) {
 struct LineAnswer {
   CliDate date;
   std::optional<sorafumi::DateSpan> span;  // a month or a year alone
-  sorafumi::detail::DayView day;
   std::string error;  // empty when the line converted
   std::string note;   // UTF-8: the era in force, when the named one was not
 };
 
 // What the single-date form makes of the line; a line that is no date by its
-// shape (empty, too long) is refused by the line driver's own words.
-LineAnswer answer_line(const sorafumi::Line& line, std::time_t now, const tagCalendarOptions& options) {
+// shape (empty, too long) is refused by the line driver's own words. The
+// day's answer itself is written by the library's row writers.
+LineAnswer read_line(const sorafumi::Line& line, std::time_t now, const tagCalendarOptions& options) {
   LineAnswer answer;
   if (line.too_long || line.text.empty()) {
     answer.error = sorafumi::line_refusal(line);
@@ -104,21 +76,34 @@ LineAnswer answer_line(const sorafumi::Line& line, std::time_t now, const tagCal
   answer.date = choice.date;
   if (choice.note) answer.note = *choice.note;
   answer.span = choice.span;
-  if (const auto refusal = sorafumi::detail::day_view({choice.date.year, choice.date.month, choice.date.day}, answer.day,
-                                                       options))
-    answer.error = "the ephemeris failed on the day's answer: " + refusal->message;
   return answer;
 }
 
-void append_json_line(std::string& out, std::string_view input, const LineAnswer& answer) {
+sorafumi::Date library_date(const CliDate& date) { return {date.year, date.month, date.day}; }
+
+// A day the library cannot answer after the date was read: only a failing ephemeris.
+std::string day_failure(const sorafumi::Error& error) {
+  return "the ephemeris failed on the day's answer: " + error.message;
+}
+
+void append_json_refusal(std::string& out, std::string_view input, std::string_view error) {
   out += "{\"input\": ";
   append_json_text(out, input);
+  out += ", \"error\": ";
+  append_json_text(out, error);
+  out += "}\n";
+}
+
+// The line's answer as one JSON line; false when the line was refused.
+bool append_json_line(std::string& out, std::string_view input, const LineAnswer& answer,
+                      const sorafumi::Options& options) {
   if (!answer.error.empty()) {
-    out += ", \"error\": ";
-    append_json_text(out, answer.error);
-    out += "}\n";
-    return;
+    append_json_refusal(out, input, answer.error);
+    return false;
   }
+  const std::size_t start = out.size();
+  out += "{\"input\": ";
+  append_json_text(out, input);
   out += ", ";
   Append_Date_Json_Members(out, Day_Number(answer.date.year, answer.date.month, answer.date.day));
   if (answer.span) {
@@ -133,72 +118,42 @@ void append_json_line(std::string& out, std::string_view input, const LineAnswer
     append_json_text(out, answer.note);
   }
   out += ", \"day\": ";
-  sorafumi::detail::append_day_json(out, answer.day);
+  if (const auto failure = sorafumi::append_day_json(out, library_date(answer.date), options)) {
+    out.resize(start);
+    append_json_refusal(out, input, day_failure(*failure));
+    return false;
+  }
   out += "}\n";
+  return true;
 }
 
-// The answer's columns (kAnswerColumns), each text through `field`, numbers
-// as they are, separated by `separator`.
-template <class Field>
-void append_answer_columns(std::string& out, const LineAnswer& answer, char separator, Field field) {
+// The answer's columns after the caller's own; false when the row was refused.
+bool append_answer_columns(std::string& out, const LineAnswer& answer, sorafumi::RowFormat format,
+                           const sorafumi::Options& options) {
   if (!answer.error.empty()) {
-    out.append(std::size(kAnswerColumns) - 1, separator);
-    field(out, answer.error);
-    return;
+    sorafumi::append_refused_columns(out, answer.error, format);
+    return false;
   }
-  const sorafumi::detail::DayView& d = answer.day;
-  append_date(out, answer.date);
-  out += separator;
-  if (d.lunar) {
-    sorafumi::detail::append_int(out, d.lunar->year);
-    out += separator;
-    sorafumi::detail::append_int(out, d.lunar->month);
-    out += separator;
-    out += d.lunar->leap ? "true" : "false";
-    out += separator;
-    sorafumi::detail::append_int(out, d.lunar->day);
-  } else {
-    out.append(3, separator);  // four empty columns
-  }
-  const auto name = [&](const std::string* text) {
-    out += separator;
-    if (text) field(out, *text);
-  };
-  name(d.era);
-  out += separator;
-  if (d.era) sorafumi::detail::append_int(out, d.era_year);
-  name(d.emperor);
-  out += separator;
-  if (d.emperor) sorafumi::detail::append_int(out, d.reign_year);
-  for (const std::string* text : {d.weekday, d.rokuyou, d.day_kanshi, d.year_kanshi, d.shuku, d.holiday}) name(text);
-  for (const int index : {d.weekday_index, d.rokuyou_index, d.day_kanshi_index, d.year_kanshi_index, d.shuku_index}) {
-    out += separator;
-    if (index >= 0) sorafumi::detail::append_int(out, index);  // -1: no 六曜
-  }
-  // The 暦注, the 選日 in one column, blank-separated.
-  out += separator;
-  if (d.kou) sorafumi::detail::append_int(out, d.sekki_month);
-  for (const std::string* text : {d.sekki_month_kanshi, d.juunichoku, d.kyusei[0], d.kyusei[1], d.kyusei[2]}) name(text);
-  out += separator;
-  for (int i = 0; i < d.senjitsu_count; ++i) {
-    if (i) out += ' ';
-    field(out, *d.senjitsu[i]);
-  }
-  name(d.kou);
-  out += separator;  // no error
+  const auto failure = sorafumi::append_day_columns(out, library_date(answer.date), format, options);
+  if (!failure) return true;
+  sorafumi::append_refused_columns(out, day_failure(*failure), format);
+  return false;
 }
 
-void append_tsv_line(std::string& out, std::string_view input, const LineAnswer& answer) {
-  append_tsv_field(out, input);
+bool append_tsv_line(std::string& out, std::string_view input, const LineAnswer& answer,
+                     const sorafumi::Options& options) {
+  sorafumi::append_row_field(out, input, sorafumi::RowFormat::tsv);
   out += '\t';
-  append_answer_columns(out, answer, '\t', append_tsv_field);
+  const bool answered = append_answer_columns(out, answer, sorafumi::RowFormat::tsv, options);
   out += '\n';
+  return answered;
 }
 
-void append_tsv_header(std::string& out) {
-  out += "input";
-  for (const char* column : kAnswerColumns) out += std::string("\t") + column;
-  out += '\n';
+void append_header(std::string& out, char separator) {
+  for (const char* column : sorafumi::day_column_names()) {
+    out += separator;
+    out += column;
+  }
 }
 
 // --- Signals: stop after the line being answered --------------------------
@@ -272,10 +227,15 @@ int failed(const std::string& message) {
 class Batch {
  public:
   Batch(int in, int out, const BatchFormat& format, std::time_t now, const tagCalendarOptions& options)
-      : in_(in), out_(out), format_(format), now_(now), options_(options), reader_(format.encoding),
+      : in_(in), out_(out), format_(format), now_(now), options_(options), library_options_(library_options(options)),
+        reader_(format.encoding),
         csv_(kMaxCsvRecordBytes) {
     output_.reserve(kFlushSize * 2);
-    if (format_.tsv) append_tsv_header(output_);
+    if (format_.tsv) {
+      output_ += "input";
+      append_header(output_, '\t');
+      output_ += '\n';
+    }
     committed_ = output_.size();
   }
 
@@ -330,10 +290,10 @@ class Batch {
         if (line.too_long) csv_too_long_ = true;
         if (csv_.add_line(line.text)) answer_record();
       } else {
-        const LineAnswer a = answer_line(line, now_, options_);
-        if (!a.error.empty()) refused_ = true;
-        if (format_.tsv) append_tsv_line(output_, line.text, a);
-        else append_json_line(output_, line.text, a);
+        const LineAnswer a = read_line(line, now_, options_);
+        const bool answered = format_.tsv ? append_tsv_line(output_, line.text, a, library_options_)
+                                          : append_json_line(output_, line.text, a, library_options_);
+        if (!answered) refused_ = true;
       }
       committed_ = output_.size();
       if (output_.size() >= kFlushSize && !flush()) return false;
@@ -350,14 +310,8 @@ class Batch {
     if (!header_read_) {
       header_read_ = true;
       choose_column(fields);
-      for (const std::string& f : fields) {
-        Append_Csv_Field(output_, f);
-        output_ += ',';
-      }
-      for (const char* column : kAnswerColumns) {
-        output_ += column;
-        output_ += column == kAnswerColumns[std::size(kAnswerColumns) - 1] ? "" : ",";
-      }
+      append_fields(fields);
+      append_header(output_, ',');
       output_ += "\r\n";
       return;
     }
@@ -371,23 +325,20 @@ class Batch {
                 " bytes, each of its lines from at most " + std::to_string(sorafumi::kMaxLineBytes);
     } else {
       const sorafumi::Line cell = sorafumi::line_of(fields[column_]);
-      a = answer_line(cell, now_, options_);
+      a = read_line(cell, now_, options_);
     }
-    if (!a.error.empty()) refused_ = true;
-    for (const std::string& f : fields) {
-      Append_Csv_Field(output_, f);
-      output_ += ',';
-    }
-    append_answer_columns(output_, a, ',', [](std::string& out, std::string_view text) {
-      if (Is_Well_Formed_Utf8(text)) {
-        Append_Csv_Field(out, text);
-      } else {
-        std::string checked;
-        Append_Well_Formed_Utf8(checked, text);
-        Append_Csv_Field(out, checked);
-      }
-    });
+    append_fields(fields);
+    output_ += ',';
+    if (!append_answer_columns(output_, a, sorafumi::RowFormat::csv, library_options_)) refused_ = true;
     output_ += "\r\n";
+  }
+
+  // The row's own fields, comma-separated, as the row had them.
+  void append_fields(const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i) output_ += ',';
+      sorafumi::append_row_field(output_, fields[i], sorafumi::RowFormat::csv);
+    }
   }
 
   void choose_column(const std::vector<std::string>& header) {
@@ -443,6 +394,7 @@ class Batch {
   const BatchFormat& format_;
   std::time_t now_;
   const tagCalendarOptions& options_;
+  sorafumi::Options library_options_;
   sorafumi::LineReader reader_;
   Csv_Record_Reader csv_;
   std::string output_;

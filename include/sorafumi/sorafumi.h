@@ -13,6 +13,7 @@
 #include "sorafumi/dates.h"
 #include "sorafumi/lines.h"
 #include "sorafumi/day.h"
+#include "sorafumi/day_rows.h"
 #include "sorafumi/eclipses.h"
 #include "sorafumi/result.h"
 #include "sorafumi/sky.h"
