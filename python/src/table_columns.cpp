@@ -127,11 +127,17 @@ const ColumnSpec kColumns[] = {
     {"kyusei_year", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.year); }}},
     {"kyusei_month", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.month); }}},
     {"kyusei_day", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.day); }}},
+    // The 選日 of a day come in a few hundred sets: each set's text is made
+    // once and shared, like a name (the GIL keeps the buffer to one caller).
     {"senjitsu", TextOf{[](const Line&, const Answer& a) -> PyObject* {
        if (!annotated(a)) return nullptr;
-       std::string joined;
-       for (const std::string& name : a.day->senjitsu) joined += (joined.empty() ? "" : " ") + name;
-       return new_text(joined);
+       static std::string joined;
+       joined.clear();
+       for (const std::string& one : a.day->senjitsu) {
+         if (!joined.empty()) joined += ' ';
+         joined += one;
+       }
+       return name(joined).release().ptr();
      }}},
     {"kou", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kou); }}},
     {"note", TextOf{[](const Line&, const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
