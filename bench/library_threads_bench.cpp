@@ -1,8 +1,13 @@
 // libsorafumi's day() from one thread and from two at once. No call takes a
 // process-wide lock, so two threads answer at least 1.8 times the days per
 // second of one: compare items_per_second of threads:2 with threads:1 (on a
-// machine with two free cores).
+// machine with two free cores). BM_ArithmeticThreads is the machine's own
+// figure for the same question: work that shares nothing and touches no
+// memory, so its ratio is the most two threads can gain here (below 2 where
+// the two processors share a core or the host is busy).
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "sorafumi/day.h"
 
@@ -19,5 +24,19 @@ void BM_LibraryDayThreads(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LibraryDayThreads)->Threads(1)->Threads(2)->UseRealTime();
+
+void BM_ArithmeticThreads(benchmark::State& state) {
+  std::uint64_t x = 88172645463325252ull + static_cast<std::uint64_t>(state.thread_index());
+  for (auto _ : state) {
+    for (int k = 0; k < 256; ++k) {  // xorshift64: a chain of dependent steps in registers
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+    }
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ArithmeticThreads)->Threads(1)->Threads(2)->UseRealTime();
 
 }  // namespace
