@@ -95,7 +95,7 @@ TEST(Eclipses, CatalogueOf2000To2040) {
     double off = 1e9;
     for (const tagEclipse& e : found) {
       if ((e.kind == Eclipse_Kind::Solar) != (r.kind == "solar")) continue;
-      const double t = r.scale == "TD" ? e.greatest_jd_ut + Delta_T_Seconds(e.greatest_jd_ut) / 86400.0 : e.greatest_jd_ut;
+      const double t = r.scale == "TD" ? e.greatest_jd_ut + *Delta_T_Seconds(e.greatest_jd_ut) / 86400.0 : e.greatest_jd_ut;
       if (std::fabs(t - r.jd) < off) off = std::fabs(t - r.jd), best = &e;
     }
     // The library's penumbra is a little narrower than NASA's: a penumbral
@@ -213,15 +213,15 @@ TEST(Eclipses, HorizonFlagsAgreeWithRiseAndSet) {
       for (const tagEclipseContact* c : {&at.begin, &at.greatest, &at.end}) {
         if (!c->happens()) continue;
         const double margin = kEclipseMarginSeconds / 86400.0;
-        const tagHorizonDay near = Horizon_Crossings(body, c->jd_ut - margin, c->jd_ut + margin, kTokyoLatitude,
-                                                     kTokyoLongitude);
+        const tagHorizonDay near =
+            Horizon_Crossings(body, c->jd_ut - margin, c->jd_ut + margin, kTokyoLatitude, kTokyoLongitude).value();
         const bool crossing = near.rise.status == Horizon_Status::Found || near.set.status == Horizon_Status::Found;
         if (crossing) {
           EXPECT_TRUE(c->horizon_uncertain) << year;
         }
         if (!c->horizon_uncertain) {
-          const tagHorizonDay before = Horizon_Crossings(body, c->jd_ut - 0.5, c->jd_ut, kTokyoLatitude,
-                                                         kTokyoLongitude);
+          const tagHorizonDay before =
+              Horizon_Crossings(body, c->jd_ut - 0.5, c->jd_ut, kTokyoLatitude, kTokyoLongitude).value();
           // Up now iff the last crossing within half a day was a rising.
           const bool rose = before.rise.status == Horizon_Status::Found;
           const bool set = before.set.status == Horizon_Status::Found;
