@@ -97,8 +97,8 @@ std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place
   view.eclipses_json = Eclipses_json(eclipses, "  ");
   view.eclipse_lines.push_back(Cp932_To_Utf8(place_heading(place)));
   for (const std::string& line : Eclipse_lines(eclipses, "観測地")) view.eclipse_lines.push_back(Cp932_To_Utf8(line));
-  view.eclipse_theory = eclipses.files ? "files" : "moshier";
-  view.eclipse_files_unreadable = eclipses.files_unreadable;
+  view.eclipse_theory = eclipses.theories.files ? "files" : "moshier";
+  view.eclipse_files_unreadable = eclipses.theories.files_unreadable;
   return {};
 }
 

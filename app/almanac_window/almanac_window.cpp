@@ -212,7 +212,7 @@ void fill() {
   // The selected day is computed afresh each time, so a file that cannot
   // be read is noticed even when the year's instants were kept.
   const std::string note = !error.empty()                               ? "天体の計算に失敗しました: " + error
-                           : theories.files_unreadable || eclipses.files_unreadable ? std::string(kMoshierNote)
+                           : (theories | eclipses.theories).files_unreadable ? std::string(kMoshierNote)
                                                                   : std::string();
   widgets.error->setPropertyV(WSNlabelString(), note.c_str());
   shown_day = {year_g, month_g, day_g, true};
