@@ -1,8 +1,10 @@
 // The answer of a computation that asks the true sky: the value, or why
 // there is none, and the theories of the sky that served it (files or
-// Moshier, engine/sky_theory.h). Every fallible function of the engine, the
-// events and the calendar that reads the ephemeris returns one, so a caller
-// learns all three from the answer itself, whichever thread asked.
+// Moshier, engine/sky_theory.h). The fallible functions of the engine and
+// the calendar that read the ephemeris return one (a year's answers that are
+// kept and shared, the true instants and the eclipses, hold the same message
+// and theories in their own records), so a caller learns all three from the
+// answer itself, whichever thread asked.
 //
 //   const Sky_Result<double> sun = True_Sun_Longitude(2451545.0);
 //   if (!sun) return sun.failure();       // the message and the theories, passed on
@@ -20,6 +22,8 @@
 
 #include "engine/sky_theory.h"
 
+enum class Sky_Status { Ok, Failed };
+
 // A failure on its way into a Sky_Result of any type.
 struct Sky_Failure {
   std::string message;      // never empty
@@ -36,6 +40,7 @@ class Sky_Result {
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
+  Sky_Status status() const { return ok() ? Sky_Status::Ok : Sky_Status::Failed; }
 
   // The value; only when ok().
   const T& value() const& { return *value_; }

@@ -217,7 +217,7 @@ TEST(TrueSky, EachAnswerCarriesItsTheoryOrItsFailure) {
   };
   for (const Case& c : cases) {
     const Sky_Result<double> r = c.call();
-    EXPECT_EQ(r.ok(), c.ok) << c.what << ": " << r.message();
+    EXPECT_EQ(r.status(), c.ok ? Sky_Status::Ok : Sky_Status::Failed) << c.what << ": " << r.message();
     EXPECT_EQ(r.message().empty(), c.ok) << c.what;
     EXPECT_EQ(r.theories(), c.theories) << c.what;
     if (!c.ok) {
