@@ -80,7 +80,9 @@ std::int32_t Sky_Civil_Day(double jd_ut) {
   if (!std::isfinite(jd_ut)) return 0;
   const DayReckoning reckoning =
       Day_Reckoning(static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + kJstOffset)));
-  std::int32_t day = static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + local_offset(reckoning, jd_ut)));
+  const double offset = local_offset(reckoning, jd_ut);
+  if (!std::isfinite(offset)) return 0;
+  std::int32_t day = static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + offset));
   // Where the reckoning changes, the day is the last one begun by the instant
   // (Tokyo's 1873-01-01 begins 16 minutes before Kyoto's midnight).
   while (Sky_Day_Start(day + 1) <= jd_ut) ++day;
@@ -123,6 +125,8 @@ Sky_Result<tagSkyLunarYear> Sky_Lunar_Year(int year) {
   std::vector<std::int32_t> first_days;
   for (const double m : new_moons) first_days.push_back(Sky_Civil_Day(m));
   first_days.push_back(Sky_Civil_Day(*moon));  // bounds the last month
+  for (const std::int32_t day : first_days)
+    if (day == 0) return Sky_Failure{"the equation of time could not be computed", theories};
   const Sky_Result<std::vector<double>> found_longitudes = longitudes_at_starts(first_days);
   theories |= found_longitudes.theories();
   if (!found_longitudes) return Sky_Failure{found_longitudes.message(), theories};

@@ -34,11 +34,12 @@ enum class DayReckoning {
 DayReckoning Day_Reckoning(std::int32_t day_number);
 
 // The Julian day number of the civil day that holds the instant `jd_ut`, in
-// the reckoning of its era.
+// the reckoning of its era; 0 for an instant that is not finite or where the
+// library cannot give the equation of time (never within 1844 to 2200).
 std::int32_t Sky_Civil_Day(double jd_ut);
 
 // The instant (UT) at which the civil day `day_number` begins, in the
-// reckoning of its era.
+// reckoning of its era; NaN where the equation of time cannot be had.
 double Sky_Day_Start(std::int32_t day_number);
 
 struct tagSkyMonth {
