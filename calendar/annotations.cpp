@@ -300,26 +300,30 @@ tagSkyTheories kept_theories(int civil_year) {
   return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
 }
 
-// The day's entry, its year (`civil_year`, the day's) computed first if need
-// be (once: a lock keeps a second thread from computing it again).
-Sky_Result<std::uint16_t> day_entry(std::int32_t day, int civil_year) {
+// The day's entry, its year computed first if need be (once: a lock keeps a
+// second thread from computing it again); 0 when the year cannot be
+// computed, and why in `failure`. The year's theories are kept_theories'.
+std::uint16_t day_entry(std::int32_t day, Sky_Failure& failure) {
   const std::int32_t index = day - kFirstDay;
-  if (index < 0 || index >= kDays) return Sky_Failure{"the day lies outside the almanac's years", {}};
-  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire))
-    return {entry, kept_theories(civil_year)};
+  if (index < 0 || index >= kDays) {
+    failure = {"the day lies outside the almanac's years", {}};
+    return 0;
+  }
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire)) return entry;
   static std::mutex filling;
   const std::lock_guard<std::mutex> lock(filling);
-  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire))
-    return {entry, kept_theories(civil_year)};
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire)) return entry;
   const int year = Civil_Date(day).year;
   Asked asked;
   const std::unique_ptr<tagAnnotationYear> y = build_year(year, asked);
-  if (!y) return Sky_Failure{asked.error.empty() ? "the year's solar terms could not be found" : asked.error,
-                             asked.theories};
+  if (!y) {
+    failure = {asked.error.empty() ? "the year's solar terms could not be found" : asked.error, asked.theories};
+    return 0;
+  }
   year_theories[year - kYearRange.low].store(theory_bits(asked.theories), std::memory_order_relaxed);
   for (std::int32_t d = Day_Number(year, 1, 1); d - kFirstDay < kDays && Civil_Date(d).year == year; ++d)
     day_entries[d - kFirstDay].store(entry_of(*y, d), std::memory_order_release);
-  return {day_entries[index].load(std::memory_order_relaxed), asked.theories};
+  return day_entries[index].load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -335,15 +339,18 @@ Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month,
 
 Sky_Result<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
                                                       int lunar_day) {
-  const Sky_Result<std::uint16_t> entry = day_entry(day, civil_year);
-  if (!entry) return entry.failure();
+  Sky_Failure failure;
+  const std::uint16_t entry = day_entry(day, failure);
+  if (!entry) return failure;
 
-  tagDayAnnotations a{};
-  a.kou = *entry & kKouMask;
-  a.kou_day = (*entry & kKouDayBit) != 0;
+  // Filled in place: a day costs a table look-up and arithmetic.
+  Sky_Result<tagDayAnnotations> result{tagDayAnnotations{}, kept_theories(civil_year)};
+  tagDayAnnotations& a = *result;
+  a.kou = entry & kKouMask;
+  a.kou_day = (entry & kKouDayBit) != 0;
   a.sekki_day = a.kou_day && a.kou % 6 == 0;
   a.sekki_month = a.kou / 6 + 1;
-  a.sekki_year = civil_year - ((*entry & kBeforeRisshunBit) ? 1 : 0);
+  a.sekki_year = civil_year - ((entry & kBeforeRisshunBit) ? 1 : 0);
   const int m = a.sekki_month - 1;
   a.month_stem = floor_mod(2 * floor_mod(a.sekki_year - 4, 10) + 2 + m, 10);
   a.month_branch = (m + 2) % 12;
@@ -356,7 +363,7 @@ Sky_Result<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civi
 
   a.kyusei_year = Year_Kyusei(a.sekki_year);
   a.kyusei_month = floor_mod(kMonthKyuseiOfTora[floor_mod(a.sekki_year - 4, 12) % 3] - 1 - m, 9) + 1;
-  a.kyusei_day = (*entry >> kStarShift) & 0xF;
+  a.kyusei_day = (entry >> kStarShift) & 0xF;
 
   std::uint32_t bits = 0;
   if (branch == kIchiryuuBranches[m][0] || branch == kIchiryuuBranches[m][1]) bits |= kIchiryuuManbaibi;
@@ -371,9 +378,9 @@ Sky_Result<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civi
   if (branch == 2) bits |= kToraNoHi;
   if (branch == 5) bits |= sexagenary == 5 ? (kMiNoHi | kTsuchinotoMiNoHi) : kMiNoHi;
   if (sexagenary == 0) bits |= kKinoeNe;
-  if (branch == 1 && (*entry & kDoyouBit)) bits |= kDoyouNoUshi;
+  if (branch == 1 && (entry & kDoyouBit)) bits |= kDoyouNoUshi;
   a.senjitsu = bits;
-  return {a, entry.theories()};
+  return result;
 }
 
 Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options) {
