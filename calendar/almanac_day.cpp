@@ -1,7 +1,6 @@
 #include "calendar/almanac_day.h"
 
 #include <cmath>
-#include <limits>
 
 #include "calendar/civil_day.h"
 #include "engine/rise_set.h"
@@ -9,30 +8,31 @@
 
 namespace {
 
-thread_local std::string last_error;  // each thread its own
-
 // Longer than any synodic month (at most about 29.83 days), so the first new
 // moon after this far back is never after the instant itself.
 constexpr double kLookBackDays = 30.0;
 
 }  // namespace
 
-double Moon_Age(double jd_ut) {
-  double new_moon = True_Moon_Elongation_Crossing(0.0, jd_ut - kLookBackDays);
-  while (std::isfinite(new_moon)) {
-    const double next = True_Moon_Elongation_Crossing(0.0, new_moon + 1.0);
-    if (!std::isfinite(next)) break;
-    if (next > jd_ut) return jd_ut - new_moon;
+Sky_Result<double> Moon_Age(double jd_ut) {
+  Sky_Result<double> new_moon = True_Moon_Elongation_Crossing(0.0, jd_ut - kLookBackDays);
+  tagSkyTheories theories = new_moon.theories();
+  while (new_moon) {
+    const Sky_Result<double> next = True_Moon_Elongation_Crossing(0.0, *new_moon + 1.0);
+    theories |= next.theories();
+    if (!next) return Sky_Failure{next.message(), theories};
+    if (*next > jd_ut) return {jd_ut - *new_moon, theories};
     new_moon = next;
   }
-  last_error = True_Sky_Error();
-  return std::numeric_limits<double>::quiet_NaN();
+  return new_moon.failure();
 }
 
-std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, double longitude) {
+Sky_Result<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, double longitude) {
   tagAlmanacDay result{};
-  result.moon_age = Moon_Age(Jst_Midnight(day) + 0.5);
-  if (!std::isfinite(result.moon_age)) return std::nullopt;
+  const Sky_Result<double> age = Moon_Age(Jst_Midnight(day) + 0.5);
+  if (!age) return age.failure();
+  result.moon_age = *age;
+  tagSkyTheories theories = age.theories();
 
   const double from = Jst_Midnight(day);
   const double to = from + 1.0;
@@ -48,21 +48,15 @@ std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude, doub
                         {Horizon_Body::Moon, Disc_Point::Centre, &result.moonrise, &result.moonset}};
   for (const Slot& slot : slots) {
     // Both of a body's crossings from one sampling of its altitude.
-    const tagHorizonDay day = Horizon_Crossings(slot.body, from, to, latitude, longitude, slot.point);
-    for (const auto& [crossing, out] : {std::pair{day.rise, slot.rise}, std::pair{day.set, slot.set}}) {
-      if (crossing.status == Horizon_Status::Failed) {
-        last_error = Rise_Set_Error();
-        return std::nullopt;
-      }
+    const Sky_Result<tagHorizonDay> day = Horizon_Crossings(slot.body, from, to, latitude, longitude, slot.point);
+    theories |= day.theories();
+    if (!day) return Sky_Failure{day.message(), theories};
+    for (const auto& [crossing, out] : {std::pair{day->rise, slot.rise}, std::pair{day->set, slot.set}})
       if (crossing.status == Horizon_Status::Found) *out = crossing.jd_ut;
-    }
   }
-  last_error.clear();
-  return result;
+  return {result, theories};
 }
 
-std::optional<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude, double longitude) {
+Sky_Result<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude, double longitude) {
   return Almanac_Day(day.value, latitude, longitude);
 }
-
-const std::string& Almanac_Day_Error() { return last_error; }

@@ -3,16 +3,16 @@
 // 理科年表 time it), at sea level with standard refraction, within
 // the JST day, from the true Sun and Moon. Times stay JST wherever the place.
 //
-// Failure: if the ephemeris fails, nothing is returned and Almanac_Day_Error()
-// holds its message (the calling thread's).
+// Each answer carries the theories of the sky that served it, and on a
+// failure of the ephemeris its message instead of a value (engine/sky_result.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "engine/day_number.h"
 #include "engine/position.h"
+#include "engine/sky_result.h"
 
 struct tagAlmanacDay {
   double moon_age;  // days from the last true new moon to 12:00 JST
@@ -20,15 +20,13 @@ struct tagAlmanacDay {
   std::optional<double> sunrise, sunset, moonrise, moonset;
 };
 
-// Days since the last true new moon at or before `jd_ut`; NaN on failure.
-double Moon_Age(double jd_ut);
+// Days since the last true new moon at or before `jd_ut`.
+Sky_Result<double> Moon_Age(double jd_ut);
 
 // The day numbered `day` (calendar/day_number.h) at `latitude`, `longitude`.
-std::optional<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude = kObserverLatitude,
-                                         double longitude = kObserverLongitude);
+Sky_Result<tagAlmanacDay> Almanac_Day(std::int32_t day, double latitude = kObserverLatitude,
+                                      double longitude = kObserverLongitude);
 
 // The same for a day number as a type of its own.
-std::optional<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude = kObserverLatitude,
-                                         double longitude = kObserverLongitude);
-
-const std::string& Almanac_Day_Error();
+Sky_Result<tagAlmanacDay> Almanac_Day(DayNumber day, double latitude = kObserverLatitude,
+                                      double longitude = kObserverLongitude);

@@ -148,15 +148,29 @@ struct tagAnnotationYear {
 
 constexpr double kDaysPerDegree = 365.2422 / 360.0;
 
+// What building a year asked of the sky: the theories of every call and the
+// first failure's message.
+struct Asked {
+  tagSkyTheories theories;
+  std::string error;
+
+  // The value of an answer, NaN (and its message kept) when it has none.
+  double operator()(const Sky_Result<double>& r) {
+    theories |= r.theories();
+    if (!r && error.empty()) error = r.message();
+    return r.value_or(NAN);
+  }
+};
+
 // The instant the Sun reaches `target` degrees, the first after `from`
 // (within a year), from a guess by the mean Sun.
-double crossing_after(double target, double from) {
-  const double lon = True_Sun_Longitude(from);
+double crossing_after(double target, double from, Asked& asked) {
+  const double lon = asked(True_Sun_Longitude(from));
   if (!std::isfinite(lon)) return lon;
   double ahead = std::fmod(target - lon + 720.0, 360.0);
-  const double found = True_Sun_Longitude_Passage(target, from + ahead * kDaysPerDegree);
+  const double found = asked(True_Sun_Longitude_Passage(target, from + ahead * kDaysPerDegree));
   // The passage nearest a guess may fall a whisker before `from`.
-  if (std::isfinite(found) && found < from) return True_Sun_Longitude_Passage(target, found + 365.2422);
+  if (std::isfinite(found) && found < from) return asked(True_Sun_Longitude_Passage(target, found + 365.2422));
   return found;
 }
 
@@ -175,15 +189,15 @@ std::int32_t nearest_kinoe_ne(std::int32_t day) {
 // earlier, on the 甲午 day, with the star that meets the 甲子 day's: 陰遁
 // from 三碧, 陽遁 from 七赤 (九星の閏: 『萬年暦』 and most almanacs of today;
 // ffortune.net 「こよみの読み方(31) 日の九星」, kaiun-do.me 「日の十干十二支九星」).
-bool fill_switches(double from, tagKyuseiSwitch* out) {
+bool fill_switches(double from, tagKyuseiSwitch* out, Asked& asked) {
   double solstice[kSwitches + 1];
-  const double lon = True_Sun_Longitude(from);
+  const double lon = asked(True_Sun_Longitude(from));
   if (!std::isfinite(lon)) return false;
   double target = lon < 90 ? 90 : lon < 270 ? 270 : 90;
-  solstice[0] = crossing_after(target, from);
+  solstice[0] = crossing_after(target, from, asked);
   for (int i = 1; i <= kSwitches; ++i) {
     target = target == 90 ? 270 : 90;
-    solstice[i] = True_Sun_Longitude_Passage(target, solstice[i - 1] + 182.62);
+    solstice[i] = asked(True_Sun_Longitude_Passage(target, solstice[i - 1] + 182.62));
   }
   std::int32_t kinoe_ne[kSwitches + 1];
   for (int i = 0; i <= kSwitches; ++i) {
@@ -200,16 +214,16 @@ bool fill_switches(double from, tagKyuseiSwitch* out) {
   return true;
 }
 
-std::unique_ptr<tagAnnotationYear> build_year(int year) {
+std::unique_ptr<tagAnnotationYear> build_year(int year, Asked& asked) {
   auto y = std::make_unique<tagAnnotationYear>();
   y->year = year;
   const std::int32_t new_year = Day_Number(year, 1, 1);
   const double from = Jst_Midnight(new_year - 15);
-  const double lon = True_Sun_Longitude(from);
+  const double lon = asked(True_Sun_Longitude(from));
   if (!std::isfinite(lon)) return nullptr;
   double target = std::ceil(lon / 5.0) * 5.0;
   if (target >= 360.0) target -= 360.0;
-  double instant = crossing_after(target, from);
+  double instant = crossing_after(target, from, asked);
   double ritsu[4] = {NAN, NAN, NAN, NAN};  // 立春, 立夏, 立秋, 立冬 within the year
   for (int k = 0; k < kKouBoundaries; ++k) {
     if (!std::isfinite(instant)) return nullptr;
@@ -218,18 +232,19 @@ std::unique_ptr<tagAnnotationYear> build_year(int year) {
     y->kou_number[k] = floor_mod((degrees - 315) / 5, 72);
     if (degrees % 90 == 45 && Civil_Date(y->kou_day[k]).year == year) ritsu[(degrees / 90 + 1) % 4] = instant;
     target = std::fmod(target + 5.0, 360.0);
-    instant = True_Sun_Longitude_Passage(target, instant + 5.0 * kDaysPerDegree);
+    instant = asked(True_Sun_Longitude_Passage(target, instant + 5.0 * kDaysPerDegree));
   }
   // 土用 begins at 297, 27, 117 and 207 degrees, 18 degrees before each 立.
   for (int s = 0; s < 4; ++s) {
     if (!std::isfinite(ritsu[s])) return nullptr;
-    const double doyou = True_Sun_Longitude_Passage(std::fmod(297.0 + 90.0 * s, 360.0), ritsu[s] - 18.0 * kDaysPerDegree);
+    const double doyou =
+        asked(True_Sun_Longitude_Passage(std::fmod(297.0 + 90.0 * s, 360.0), ritsu[s] - 18.0 * kDaysPerDegree));
     if (!std::isfinite(doyou)) return nullptr;
     y->doyou_first[s] = Jst_Day_Number(doyou);
     y->doyou_end[s] = Jst_Day_Number(ritsu[s]);
   }
   y->risshun = y->doyou_end[0];
-  if (!fill_switches(Jst_Midnight(new_year - 400), y->switches)) return nullptr;
+  if (!fill_switches(Jst_Midnight(new_year - 400), y->switches, asked)) return nullptr;
   return y;
 }
 
@@ -267,20 +282,47 @@ std::uint16_t entry_of(const tagAnnotationYear& y, std::int32_t day) {
   return entry;
 }
 
+// The theories that gave each civil year's entries, kept beside them so that
+// a kept day says them again: bit 0 the files, 1 Moshier, 2 unreadable files.
+// Stored before the year's entries, which are stored with release: a reader
+// that sees an entry (acquire) sees its year's theories.
+constexpr int kYears = kYearRange.high - kYearRange.low + 1;
+std::atomic<std::uint8_t> year_theories[kYears];
+
+std::uint8_t theory_bits(const tagSkyTheories& t) {
+  return static_cast<std::uint8_t>((t.files ? 1 : 0) | (t.moshier ? 2 : 0) | (t.files_unreadable ? 4 : 0));
+}
+
+tagSkyTheories kept_theories(int civil_year) {
+  const int index = civil_year - kYearRange.low;
+  if (index < 0 || index >= kYears) return {};
+  const std::uint8_t bits = year_theories[index].load(std::memory_order_relaxed);
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
 // The day's entry, its year computed first if need be (once: a lock keeps a
-// second thread from computing it again).
-std::optional<std::uint16_t> day_entry(std::int32_t day) {
+// second thread from computing it again); 0 when the year cannot be
+// computed, and why in `failure`. The year's theories are kept_theories'.
+std::uint16_t day_entry(std::int32_t day, Sky_Failure& failure) {
   const std::int32_t index = day - kFirstDay;
-  if (index < 0 || index >= kDays) return std::nullopt;
-  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_relaxed)) return entry;
+  if (index < 0 || index >= kDays) {
+    failure = {"the day lies outside the almanac's years", {}};
+    return 0;
+  }
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire)) return entry;
   static std::mutex filling;
   const std::lock_guard<std::mutex> lock(filling);
-  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_relaxed)) return entry;
+  if (const std::uint16_t entry = day_entries[index].load(std::memory_order_acquire)) return entry;
   const int year = Civil_Date(day).year;
-  const std::unique_ptr<tagAnnotationYear> y = build_year(year);
-  if (!y) return std::nullopt;
+  Asked asked;
+  const std::unique_ptr<tagAnnotationYear> y = build_year(year, asked);
+  if (!y) {
+    failure = {asked.error.empty() ? "the year's solar terms could not be found" : asked.error, asked.theories};
+    return 0;
+  }
+  year_theories[year - kYearRange.low].store(theory_bits(asked.theories), std::memory_order_relaxed);
   for (std::int32_t d = Day_Number(year, 1, 1); d - kFirstDay < kDays && Civil_Date(d).year == year; ++d)
-    day_entries[d - kFirstDay].store(entry_of(*y, d), std::memory_order_relaxed);
+    day_entries[d - kFirstDay].store(entry_of(*y, d), std::memory_order_release);
   return day_entries[index].load(std::memory_order_relaxed);
 }
 
@@ -291,21 +333,24 @@ int Day_Sexagenary(std::int32_t day) { return floor_mod(std::int64_t{day} + 49, 
 // 2024 is 三碧, 2025 二黒, 2026 一白: the star is 11 less the year modulo 9.
 int Year_Kyusei(int year) { return floor_mod(10 - floor_mod(year, 9), 9) + 1; }
 
-std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day) {
+Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day) {
   return Day_Annotations_In_Year(day, Civil_Date(day).year, lunar_month, lunar_day);
 }
 
-std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
-                                                         int lunar_day) {
-  const std::optional<std::uint16_t> entry = day_entry(day);
-  if (!entry) return std::nullopt;
+Sky_Result<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
+                                                      int lunar_day) {
+  Sky_Failure failure;
+  const std::uint16_t entry = day_entry(day, failure);
+  if (!entry) return failure;
 
-  tagDayAnnotations a{};
-  a.kou = *entry & kKouMask;
-  a.kou_day = (*entry & kKouDayBit) != 0;
+  // Filled in place: a day costs a table look-up and arithmetic.
+  Sky_Result<tagDayAnnotations> result{tagDayAnnotations{}, kept_theories(civil_year)};
+  tagDayAnnotations& a = *result;
+  a.kou = entry & kKouMask;
+  a.kou_day = (entry & kKouDayBit) != 0;
   a.sekki_day = a.kou_day && a.kou % 6 == 0;
   a.sekki_month = a.kou / 6 + 1;
-  a.sekki_year = civil_year - ((*entry & kBeforeRisshunBit) ? 1 : 0);
+  a.sekki_year = civil_year - ((entry & kBeforeRisshunBit) ? 1 : 0);
   const int m = a.sekki_month - 1;
   a.month_stem = floor_mod(2 * floor_mod(a.sekki_year - 4, 10) + 2 + m, 10);
   a.month_branch = (m + 2) % 12;
@@ -318,7 +363,7 @@ std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int c
 
   a.kyusei_year = Year_Kyusei(a.sekki_year);
   a.kyusei_month = floor_mod(kMonthKyuseiOfTora[floor_mod(a.sekki_year - 4, 12) % 3] - 1 - m, 9) + 1;
-  a.kyusei_day = (*entry >> kStarShift) & 0xF;
+  a.kyusei_day = (entry >> kStarShift) & 0xF;
 
   std::uint32_t bits = 0;
   if (branch == kIchiryuuBranches[m][0] || branch == kIchiryuuBranches[m][1]) bits |= kIchiryuuManbaibi;
@@ -333,26 +378,28 @@ std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int c
   if (branch == 2) bits |= kToraNoHi;
   if (branch == 5) bits |= sexagenary == 5 ? (kMiNoHi | kTsuchinotoMiNoHi) : kMiNoHi;
   if (sexagenary == 0) bits |= kKinoeNe;
-  if (branch == 1 && (*entry & kDoyouBit)) bits |= kDoyouNoUshi;
+  if (branch == 1 && (entry & kDoyouBit)) bits |= kDoyouNoUshi;
   a.senjitsu = bits;
-  return a;
+  return result;
 }
 
-std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options) {
+Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options) {
   const tagOldCalendarDate old = Old_Calendar_Date(DayNumber{day}, options);
   return Day_Annotations(day, old.found ? old.month : 0, old.found ? old.day : 0);
 }
 
-std::optional<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
-                                                            const tagCalendarOptions& options) {
+Sky_Result<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
+                                                         const tagCalendarOptions& options) {
   std::vector<tagAnnotatedDay> days;
+  tagSkyTheories theories;
   for (std::int32_t day = Day_Number(year, 1, 1); Civil_Date(day).year == year; ++day) {
-    const std::optional<tagDayAnnotations> a = Day_Annotations(day, options);
-    if (!a) return std::nullopt;
+    const Sky_Result<tagDayAnnotations> a = Day_Annotations(day, options);
+    theories |= a.theories();
+    if (!a) return Sky_Failure{a.message(), theories};
     for (int i = 0; i < kSenjitsuCount; ++i)
       if (a->senjitsu & bits & (1u << i)) days.push_back({day, i});
   }
-  return days;
+  return {std::move(days), theories};
 }
 
 int Day_Annotations_Text(const tagDayAnnotations& a, char* out, int size) {

@@ -12,15 +12,16 @@
 // Each civil year's crossings are found once and kept, so a day costs a table
 // search and arithmetic. Any thread may call these.
 //
-// Failure: if the ephemeris fails, nothing is returned and True_Sky_Error()
-// holds its message; nothing is kept, so a later call tries again.
+// Each answer carries the theories of the sky that gave its year (kept with
+// the year), and on a failure of the ephemeris its message instead of a
+// value (engine/sky_result.h); nothing is kept then, so a later call tries again.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "calendar/calendar_options.h"
+#include "engine/sky_result.h"
 
 // 選日 and the days people look for, as bits of tagDayAnnotations::senjitsu,
 // in the order almanacs and kSenjitsuNames list them.
@@ -71,15 +72,15 @@ struct tagDayAnnotations {
 // `lunar_month` and `lunar_day` are its old-calendar date (a leap month as
 // its number), or 0 where the month table has none: they decide the
 // 不成就日 alone.
-std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day);
+Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, int lunar_month, int lunar_day);
 // The same for a caller that knows the day's civil year already (the batch
 // answers a million days a second and has just read it).
-std::optional<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
-                                                         int lunar_day);
+Sky_Result<tagDayAnnotations> Day_Annotations_In_Year(std::int32_t day, int civil_year, int lunar_month,
+                                                      int lunar_day);
 
 // The same with the old-calendar date looked up, in the reading of 2033
 // that `options` choose.
-std::optional<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options = {});
+Sky_Result<tagDayAnnotations> Day_Annotations(std::int32_t day, const tagCalendarOptions& options = {});
 
 // A day of a 選日: the day and the index of its name in kSenjitsuNames.
 struct tagAnnotatedDay {
@@ -90,8 +91,8 @@ struct tagAnnotatedDay {
 // The days of the civil year that carry any of the Senjitsu `bits`, in date
 // order (a day of two, once for each, in almanac order): the 暦要項's
 // 天赦日 and 一粒万倍日, the iCalendar file's 選日.
-std::optional<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
-                                                            const tagCalendarOptions& options = {});
+Sky_Result<std::vector<tagAnnotatedDay>> Senjitsu_Of_Year(int year, std::uint32_t bits,
+                                                         const tagCalendarOptions& options = {});
 
 // The year 九星 of the 節 year that begins with the 立春 of `year`: 2024 is
 // 三碧 (3). It steps back one a year.

@@ -8,7 +8,6 @@
 #include "calendar/almanac_year.h"
 #include "calendar/day_answer.h"
 #include "calendar/tables/name_tables.h"
-#include "engine/true_sky.h"
 #include "events/event_names.h"
 
 namespace {
@@ -31,12 +30,12 @@ void add_year(tagNamedDays& named, int year) {
   if (const auto holidays = National_Holidays_Of_Year(year)) {
     for (const tagHoliday& h : *holidays) named.holidays.emplace_back(h.day, h.name);
   } else {
-    named.error = True_Sky_Error();
+    named.error = holidays.message();
   }
   if (const auto zassetsu = Zassetsu_Of_Year(year)) {
     for (const tagZassetsu& z : *zassetsu) named.zassetsu.emplace_back(z.day, z.name);
   } else {
-    named.error = True_Sky_Error();
+    named.error = zassetsu.message();
   }
 }
 

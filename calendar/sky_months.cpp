@@ -1,6 +1,8 @@
 #include "calendar/sky_months.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "calendar/day_number.h"
 #include "engine/true_sky.h"
@@ -35,7 +37,7 @@ double zone_offset(DayReckoning reckoning) {
 // Local time minus UT at `jd_ut`, in days.
 double local_offset(DayReckoning reckoning, double jd_ut) {
   const double offset = zone_offset(reckoning);
-  return reckoning == DayReckoning::kKyotoApparent ? offset + Equation_Of_Time_Days(jd_ut) : offset;
+  return reckoning == DayReckoning::kKyotoApparent ? offset + Equation_Of_Time_Days(jd_ut).value_or(NAN) : offset;
 }
 
 // The angle `x` moved up by whole turns until it is not below `floor`.
@@ -46,15 +48,18 @@ double unwrap_above(double x, double floor) {
 
 // Apparent solar longitude at the start of each month and of the month after
 // the last, unwrapped so that they ascend.
-std::vector<double> longitudes_at_starts(const std::vector<std::int32_t>& first_days) {
+Sky_Result<std::vector<double>> longitudes_at_starts(const std::vector<std::int32_t>& first_days) {
   std::vector<double> longitudes;
+  tagSkyTheories theories;
   for (const std::int32_t day : first_days) {
-    double l = True_Sun_Longitude(Sky_Day_Start(day));
-    if (!std::isfinite(l)) return {};
+    const Sky_Result<double> found = True_Sun_Longitude(Sky_Day_Start(day));
+    theories |= found.theories();
+    if (!found) return Sky_Failure{found.message(), theories};
+    double l = *found;
     if (!longitudes.empty()) l = unwrap_above(l, longitudes.back());
     longitudes.push_back(l);
   }
-  return longitudes;
+  return {std::move(longitudes), theories};
 }
 
 // Whether [from, to) holds longitude `angle` plus a whole number of turns.
@@ -75,7 +80,9 @@ std::int32_t Sky_Civil_Day(double jd_ut) {
   if (!std::isfinite(jd_ut)) return 0;
   const DayReckoning reckoning =
       Day_Reckoning(static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + kJstOffset)));
-  std::int32_t day = static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + local_offset(reckoning, jd_ut)));
+  const double offset = local_offset(reckoning, jd_ut);
+  if (!std::isfinite(offset)) return 0;
+  std::int32_t day = static_cast<std::int32_t>(std::floor(jd_ut + 0.5 + offset));
   // Where the reckoning changes, the day is the last one begun by the instant
   // (Tokyo's 1873-01-01 begins 16 minutes before Kyoto's midnight).
   while (Sky_Day_Start(day + 1) <= jd_ut) ++day;
@@ -93,10 +100,13 @@ double Sky_Day_Start(std::int32_t day_number) {
   return start;
 }
 
-tagSkyLunarYear Sky_Lunar_Year(int year) {
+Sky_Result<tagSkyLunarYear> Sky_Lunar_Year(int year) {
   tagSkyLunarYear result;
   result.year = year;
-  if (year < kSkyMonthsFirstYear || year > kSkyMonthsLastYear) return result;
+  if (year < kSkyMonthsFirstYear || year > kSkyMonthsLastYear)
+    return Sky_Failure{"the rules hold from " + std::to_string(kSkyMonthsFirstYear) + " to " +
+                           std::to_string(kSkyMonthsLastYear),
+                       {}};
 
   // The new moons from November of the year before to the end of the next
   // year: the three months that hold the winter solstices of year − 1, year
@@ -104,17 +114,23 @@ tagSkyLunarYear Sky_Lunar_Year(int year) {
   const double from = Day_Number(year - 1, 11, 1) - 0.5;
   const double until = Day_Number(year + 2, 1, 25) - 0.5;
   std::vector<double> new_moons;
-  double moon = True_Moon_Elongation_Crossing(0.0, from);
-  while (std::isfinite(moon) && moon < until) {
-    new_moons.push_back(moon);
-    moon = True_Moon_Elongation_Passage(0.0, moon + kSynodicMonth);
+  Sky_Result<double> moon = True_Moon_Elongation_Crossing(0.0, from);
+  tagSkyTheories theories = moon.theories();
+  while (moon && *moon < until) {
+    new_moons.push_back(*moon);
+    moon = True_Moon_Elongation_Passage(0.0, *moon + kSynodicMonth);
+    theories |= moon.theories();
   }
-  if (!std::isfinite(moon)) return result;
+  if (!moon) return Sky_Failure{moon.message(), theories};
   std::vector<std::int32_t> first_days;
   for (const double m : new_moons) first_days.push_back(Sky_Civil_Day(m));
-  first_days.push_back(Sky_Civil_Day(moon));  // bounds the last month
-  const std::vector<double> longitudes = longitudes_at_starts(first_days);
-  if (longitudes.empty()) return result;
+  first_days.push_back(Sky_Civil_Day(*moon));  // bounds the last month
+  for (const std::int32_t day : first_days)
+    if (day == 0) return Sky_Failure{"the equation of time could not be computed", theories};
+  const Sky_Result<std::vector<double>> found_longitudes = longitudes_at_starts(first_days);
+  theories |= found_longitudes.theories();
+  if (!found_longitudes) return Sky_Failure{found_longitudes.message(), theories};
+  const std::vector<double>& longitudes = *found_longitudes;
 
   // The months that hold a winter solstice, and the middle terms of each.
   const std::size_t count = new_moons.size();
@@ -124,7 +140,7 @@ tagSkyLunarYear Sky_Lunar_Year(int year) {
     terms[i] = static_cast<int>(std::floor(longitudes[i + 1] / 30.0) - std::floor(longitudes[i] / 30.0));
     if (holds_angle(longitudes[i], longitudes[i + 1], 270.0)) solstice_months.push_back(i);
   }
-  if (solstice_months.size() != 3) return result;
+  if (solstice_months.size() != 3) return Sky_Failure{"not three winter solstices in the span", theories};
 
   // Number the months of the two spans between solstice months.
   std::vector<int> number(count, 0);
@@ -154,10 +170,11 @@ tagSkyLunarYear Sky_Lunar_Year(int year) {
   while (first < last && !(number[first] == 1 && !leap[first])) ++first;
   std::size_t next = first + 1;
   while (next < last && !(number[next] == 1 && !leap[next])) ++next;
-  if (next >= last) return result;
+  if (next >= last) return Sky_Failure{"no first month after the lunar year's", theories};
   for (std::size_t i = first; i < next; ++i)
     result.months.push_back({first_days[i], number[i], leap[i], new_moons[i], terms[i]});
   result.next_first_day = first_days[next];
-  result.found = Civil_Date(first_days[first]).year == year;
-  return result;
+  if (Civil_Date(first_days[first]).year != year)
+    return Sky_Failure{"the lunar year's first month begins in another civil year", theories};
+  return {std::move(result), theories};
 }

@@ -15,12 +15,13 @@
 // time (139°44′40″E) from 1873 to 1887, and Kyoto local apparent solar time
 // (the 天保暦's reckoning) before 1873.
 //
-// Uses the Swiss Ephemeris through engine/true_sky, so it shares that
-// module's global state: one thread at a time.
+// Uses the Swiss Ephemeris through engine/true_sky; any thread may call these.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "engine/sky_result.h"
 
 // How a civil day is counted.
 enum class DayReckoning {
@@ -33,11 +34,12 @@ enum class DayReckoning {
 DayReckoning Day_Reckoning(std::int32_t day_number);
 
 // The Julian day number of the civil day that holds the instant `jd_ut`, in
-// the reckoning of its era.
+// the reckoning of its era; 0 for an instant that is not finite or where the
+// library cannot give the equation of time (never within 1844 to 2200).
 std::int32_t Sky_Civil_Day(double jd_ut);
 
 // The instant (UT) at which the civil day `day_number` begins, in the
-// reckoning of its era.
+// reckoning of its era; NaN where the equation of time cannot be had.
 double Sky_Day_Start(std::int32_t day_number);
 
 struct tagSkyMonth {
@@ -49,16 +51,15 @@ struct tagSkyMonth {
 };
 
 struct tagSkyLunarYear {
-  bool found = false;  // false when the sky could not be read (see True_Sky_Error)
   int year = 0;        // the civil year in which its first month begins
   std::vector<tagSkyMonth> months;  // 12, or 13 with a leap month
   std::int32_t next_first_day = 0;  // the first day of the next lunar year
 };
 
-// The lunar year whose first month begins in civil year `year`. The rules
-// hold for the calendar since 1844; years outside 1844 to 2200 give
-// found = false.
-tagSkyLunarYear Sky_Lunar_Year(int year);
+// The lunar year whose first month begins in civil year `year`, with the
+// theories that served. The rules hold for the calendar since 1844: years
+// outside 1844 to 2200, like a failing ephemeris, give no value and say why.
+Sky_Result<tagSkyLunarYear> Sky_Lunar_Year(int year);
 
 inline constexpr int kSkyMonthsFirstYear = 1844;
 inline constexpr int kSkyMonthsLastYear = 2200;

@@ -69,6 +69,7 @@ std::string use_true_instants(AlmanacView& view, const tagAlmanac& a) {
   if (!year.error.empty()) return year.error;
   const True_year_events& grid_year = Cached_true_events(a.view_year);
   if (!grid_year.error.empty()) return grid_year.error;
+  view.sky_theories |= year.theories | grid_year.theories;
   const tagTrueEventTables listed = True_event_tables(year);
   const tagTrueEventTables marks = True_event_tables(grid_year);
   view.terms = utf8_lines(reckoned(Term_list_lines(listed.terms), true));

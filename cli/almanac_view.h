@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/calendar_options.h"
+#include "engine/sky_theory.h"
 
 struct tagAlmanac;
 
@@ -57,6 +58,9 @@ struct AlmanacView {
   // "moshier" (its built-in theory, also where only some came from it);
   // empty: the key is left out.
   std::string ephemeris;
+  // Every theory of the true sky the view's instants and days came from
+  // (the eclipses apart): what "ephemeris" says.
+  tagSkyTheories sky_theories;
   // JSON value of "day": the day's answer as values (cli/day_answer_json.h).
   std::string day_json;
 };

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "cli/cli_arguments.h"
+#include "engine/sky_theory.h"
 
-// The object's text (one line) into `json`; the one-line error of a failing
-// ephemeris, empty when all went well.
-std::string day_answer_json(const CliDate& date, std::string& json, const tagCalendarOptions& options = {});
+// The object's text (one line) into `json`, and the theories of the true sky
+// it used (the holidays' and the 暦注's) added to `theories`; the one-line
+// error of a failing ephemeris, empty when all went well.
+std::string day_answer_json(const CliDate& date, std::string& json, tagSkyTheories& theories,
+                            const tagCalendarOptions& options = {});

@@ -137,16 +137,18 @@ int main(int argc, char** argv) {
   if (request.json) {
     if (const std::string e = add_year_almanac(view, almanac, request.place.value_or(almanac_observer())); !e.empty())
       return fail(kEphemerisFailed, e);
-    if (const std::string e = day_answer_json(date, view.day_json, request.options); !e.empty()) return fail(kEphemerisFailed, e);
+    if (const std::string e = day_answer_json(date, view.day_json, view.sky_theories, request.options); !e.empty())
+      return fail(kEphemerisFailed, e);
   }
   std::string ics;
   if (!request.ics_file.empty()) {
-    if (const std::string e = year_icalendar_text(date.year, now, ics, observer, request.annotations); !e.empty())
+    if (const std::string e = year_icalendar_text(date.year, now, ics, view.sky_theories, observer, request.annotations);
+        !e.empty())
       return fail(kEphemerisFailed, e);
   }
-  // Every instant above came from the ephemeris in this process: which
-  // theory served them is known now.
-  const tagSkyTheories theories = Sky_Theories_Used();
+  // Every instant above came from the ephemeris: which theory served them is
+  // known now.
+  const tagSkyTheories theories = view.sky_theories;
   if (request.json && (theories.files || theories.moshier)) view.ephemeris = theories.moshier ? "moshier" : "files";
   // The eclipses say their own theory.
   if (request.json && !view.eclipse_theory.empty() && view.ephemeris != "moshier") view.ephemeris = view.eclipse_theory;

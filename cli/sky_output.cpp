@@ -13,7 +13,6 @@
 #include "engine/eclipses.h"
 #include "calendar/places.h"
 #include "engine/position.h"
-#include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
 #include "events/precise_format.h"
@@ -65,6 +64,7 @@ std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, b
   const tagYearEvents& events = *almanac.events;
   const Precise_year year = Precise_events_of_year(almanac.year, events.terms, events.phases);
   if (!year.error.empty()) return cli_ephemeris_message("the true instants of the year", year.error);
+  view.sky_theories |= year.theories;
   view.precise_json = Precise_json_object(year);
   if (lines) {
     add_suffixes(view.terms, events.terms, year.terms);
@@ -76,12 +76,13 @@ std::string add_precise_instants(AlmanacView& view, const tagAlmanac& almanac, b
 std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const CliPlace& place) {
   const int year = static_cast<int>(almanac.year);
   const auto holidays = National_Holidays_Of_Year(year);
-  if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
+  if (!holidays) return cli_ephemeris_message("the national holidays", holidays.message());
   const auto zassetsu = Zassetsu_Of_Year(year);
-  if (!zassetsu) return cli_ephemeris_message("the seasonal days", True_Sky_Error());
+  if (!zassetsu) return cli_ephemeris_message("the seasonal days", zassetsu.message());
   const auto day = Almanac_Day(Day_Number(year, static_cast<int>(almanac.month), static_cast<int>(almanac.day)),
                                place.latitude, place.longitude);
-  if (!day) return cli_ephemeris_message("the Moon's age and the rise and set times", Almanac_Day_Error());
+  if (!day) return cli_ephemeris_message("the Moon's age and the rise and set times", day.message());
+  view.sky_theories |= holidays.theories() | zassetsu.theories() | day.theories();
   view.almanac_json = Almanac_Json(*holidays, *zassetsu, *day, "  ", view.eclipses_json);  // already UTF-8
   char degrees[96];
   std::snprintf(degrees, sizeof degrees, "\"latitude\": %.4f, \"longitude\": %.4f", place.latitude, place.longitude);
@@ -96,19 +97,20 @@ std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place
   view.eclipses_json = Eclipses_json(eclipses, "  ");
   view.eclipse_lines.push_back(Cp932_To_Utf8(place_heading(place)));
   for (const std::string& line : Eclipse_lines(eclipses, "観測地")) view.eclipse_lines.push_back(Cp932_To_Utf8(line));
-  view.eclipse_theory = eclipses.files ? "files" : "moshier";
-  view.eclipse_files_unreadable = eclipses.files_unreadable;
+  view.eclipse_theory = eclipses.theories.files ? "files" : "moshier";
+  view.eclipse_files_unreadable = eclipses.theories.files_unreadable;
   return {};
 }
 
-std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place,
-                                bool annotations) {
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, tagSkyTheories& theories,
+                                const CliPlace& place, bool annotations) {
   const auto holidays = National_Holidays_Of_Year(year);
-  if (!holidays) return cli_ephemeris_message("the national holidays", True_Sky_Error());
+  if (!holidays) return cli_ephemeris_message("the national holidays", holidays.message());
   const auto zassetsu = Zassetsu_Of_Year(year);
-  if (!zassetsu) return cli_ephemeris_message("the seasonal days", True_Sky_Error());
+  if (!zassetsu) return cli_ephemeris_message("the seasonal days", zassetsu.message());
   const True_year_events& truth = Cached_true_events(year);
   if (!truth.error.empty()) return cli_ephemeris_message("the true instants of the year", truth.error);
+  theories |= holidays.theories() | zassetsu.theories() | truth.theories;
   const NamedInstants terms = named(truth.terms, Term_name);
   const NamedInstants phases = named(truth.phases, Phase_name);
   const tagYearEclipses eclipses = Cached_Year_Eclipses(year, place.latitude, place.longitude);
@@ -119,7 +121,8 @@ std::string year_icalendar_text(int year, std::time_t now, std::string& text, co
   for (const tagEclipseInstant& e : eclipse_instants) ical.eclipses.push_back({e.name.c_str(), e.jd_ut});
   if (annotations) {
     auto senjitsu = Senjitsu_Of_Year(year, ~0u);
-    if (!senjitsu) return cli_ephemeris_message("the 選日 of the year", True_Sky_Error());
+    if (!senjitsu) return cli_ephemeris_message("the 選日 of the year", senjitsu.message());
+    theories |= senjitsu.theories();
     ical.senjitsu = std::move(*senjitsu);
   }
   const std::optional<std::string> file = Year_Icalendar(ical);

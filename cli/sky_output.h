@@ -26,10 +26,11 @@ std::string add_year_eclipses(AlmanacView& view, int year, const CliPlace& place
 std::string add_year_almanac(AlmanacView& view, const tagAlmanac& almanac, const CliPlace& place);
 
 // The iCalendar text of a civil year (1 or later), stamped `now`, into
-// `text`; the eclipses at their begin and end as `place` sees them, and the
-// 選日 when `annotations` asks for them.
-std::string year_icalendar_text(int year, std::time_t now, std::string& text, const CliPlace& place,
-                                bool annotations = false);
+// `text`, and the theories of the true sky it used added to `theories` (the
+// eclipses apart); the eclipses at their begin and end as `place` sees them,
+// and the 選日 when `annotations` asks for them.
+std::string year_icalendar_text(int year, std::time_t now, std::string& text, tagSkyTheories& theories,
+                                const CliPlace& place, bool annotations = false);
 
 // The almanac's own observer.
 CliPlace almanac_observer();

@@ -149,8 +149,10 @@ tagYearEclipses Year_Eclipses(int year, double latitude, double longitude) {
   Swiss_Open_This_Thread();
   const double start = Jst_Midnight(Day_Number(year, 1, 1));
   const double end = Jst_Midnight(Day_Number(year + 1, 1, 1));
-  out.files = files_serve(year, (start + end) / 2, out.files_unreadable);
-  const int ifl = out.files ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+  bool unreadable = false;
+  const bool files = files_serve(year, (start + end) / 2, unreadable);
+  out.theories = Sky_Theory_Served(files || unreadable, files);
+  const int ifl = files ? SEFLG_SWIEPH : SEFLG_MOSEPH;
   std::string local_error;  // the first failure of the local circumstances
 
   for (const Eclipse_Kind kind : {Eclipse_Kind::Solar, Eclipse_Kind::Lunar}) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sky_theory.h"
+
 enum class Eclipse_Kind { Solar, Lunar };
 
 // Solar: Total, Annular, Hybrid (annular-total), Partial. Lunar: Total,
@@ -72,9 +74,11 @@ struct tagYearEclipses {
   int year = 0;
   double latitude = NAN, longitude = NAN;  // the observer
   std::vector<tagEclipse> eclipses;        // by greatest instant
-  bool files = false;              // the ephemeris files served (else the Moshier theory)
-  bool files_unreadable = false;   // the files should have served but could not be read
-  std::string error;               // empty when all went well
+  // The theory that served (engine/sky_theory.h): the files or Moshier, one
+  // for the whole year; Moshier with files_unreadable where the files should
+  // have served but could not be read.
+  tagSkyTheories theories;
+  std::string error;  // empty when all went well
 };
 
 // A contact's instant is flagged when the horizon or midnight lies within

@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "engine/ephemeris_files.h"
-#include "engine/sky_theory.h"
+#include <string>
+#include <utility>
 
 #include "engine/swiss_thread.h"
 
@@ -17,11 +18,8 @@ namespace {
 // the horizon is lowered by it and the library adds no refraction of its own.
 constexpr double kHorizonRefractionDeg = (35.0 + 8.0 / 60.0) / 60.0;
 
-thread_local std::string last_error;  // per thread, like the library's state
-
-tagHorizonCrossing failed(const std::string& message) {
-  last_error = message;
-  return {Horizon_Status::Failed, 0.0};
+Sky_Failure failed(std::string message, const tagSkyTheories& theories = {}) {
+  return {std::move(message), theories};
 }
 
 int ephemeris_for(double jd) {
@@ -62,7 +60,7 @@ class Limb_Height {
       error = serr[0] ? serr : "swe_calc_ut failed";
       return false;
     }
-    files_served_ = (served & SEFLG_SWIEPH) != 0;
+    theories_ |= Sky_Theory_Served((flags_ & SEFLG_SWIEPH) != 0, (served & SEFLG_SWIEPH) != 0);
     const double semidiameter = std::asin(diameter_m_ / 2.0 / kAstronomicalUnitM / xx[2]) * 180.0 / M_PI;
     double horizontal[3];
     swe_azalt(jd_ut, SE_EQU2HOR, geopos_, 0.0, 0.0, xx, horizontal);
@@ -70,14 +68,13 @@ class Limb_Height {
     return true;
   }
 
-  // Whether the files were asked for, and whether the last position came from them.
-  bool files_asked() const { return (flags_ & SEFLG_SWIEPH) != 0; }
-  bool files_served() const { return files_served_; }
+  // The theories of the positions so far.
+  const tagSkyTheories& theories() const { return theories_; }
 
   std::string error;
 
  private:
-  bool files_served_ = false;
+  tagSkyTheories theories_;
   int planet_;
   double diameter_m_;
   int flags_;
@@ -112,61 +109,50 @@ bool refine(Limb_Height& height, double t0, double h0, double t1, double h1, dou
 
 }  // namespace
 
-tagHorizonDay Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude, double longitude,
-                                Disc_Point point) {
-  if (!std::isfinite(jd_from) || !std::isfinite(jd_to)) {
-    const tagHorizonCrossing f = failed("not a finite Julian day");
-    return {f, f};
-  }
+Sky_Result<tagHorizonDay> Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude,
+                                            double longitude, Disc_Point point) {
+  if (!std::isfinite(jd_from) || !std::isfinite(jd_to)) return failed("not a finite Julian day");
   if (!(std::fabs(latitude) <= kSampledLatitudeLimit)) {
-    return {Horizon_Crossing(body, Horizon_Event::Rise, jd_from, jd_to, latitude, longitude, point),
-            Horizon_Crossing(body, Horizon_Event::Set, jd_from, jd_to, latitude, longitude, point)};
+    const Sky_Result<tagHorizonCrossing> rise =
+        Horizon_Crossing(body, Horizon_Event::Rise, jd_from, jd_to, latitude, longitude, point);
+    if (!rise) return rise.failure();
+    Sky_Result<tagHorizonCrossing> set =
+        Horizon_Crossing(body, Horizon_Event::Set, jd_from, jd_to, latitude, longitude, point);
+    set.add_theories(rise.theories());
+    if (!set) return set.failure();
+    return {tagHorizonDay{*rise, *set}, set.theories()};
   }
-  if (!(longitude >= -180.0 && longitude <= 180.0)) {
-    const tagHorizonCrossing f = failed("not a place on the Earth");
-    return {f, f};
-  }
+  if (!(longitude >= -180.0 && longitude <= 180.0)) return failed("not a place on the Earth");
   Swiss_Open_This_Thread();
   Limb_Height height(body, jd_from, latitude, longitude, point);
   tagHorizonDay day{{Horizon_Status::None, 0.0}, {Horizon_Status::None, 0.0}};
   const int steps = std::max(1, static_cast<int>(std::ceil((jd_to - jd_from) / kSampleStepDays)));
   double t0 = jd_from;
   double h0 = 0.0;
-  if (!height.at(t0, h0)) {
-    const tagHorizonCrossing f = failed(height.error);
-    return {f, f};
-  }
+  if (!height.at(t0, h0)) return failed(height.error, height.theories());
   for (int i = 1; i <= steps && (day.rise.status == Horizon_Status::None || day.set.status == Horizon_Status::None);
        ++i) {
     const double t1 = std::min(jd_to, jd_from + i * kSampleStepDays);
     double h1 = 0.0;
-    if (!height.at(t1, h1)) {
-      const tagHorizonCrossing f = failed(height.error);
-      return {f, f};
-    }
+    if (!height.at(t1, h1)) return failed(height.error, height.theories());
     const bool rises = h0 < 0.0 && h1 >= 0.0;
     const bool sets = h0 >= 0.0 && h1 < 0.0;
     tagHorizonCrossing& found = rises ? day.rise : day.set;
     if ((rises || sets) && found.status == Horizon_Status::None) {
       double root = 0.0;
-      if (!refine(height, t0, h0, t1, h1, root)) {
-        const tagHorizonCrossing f = failed(height.error);
-        return {f, f};
-      }
+      if (!refine(height, t0, h0, t1, h1, root)) return failed(height.error, height.theories());
       // The span is half-open, as Horizon_Crossing's.
       if (root < jd_to) found = {Horizon_Status::Found, root};
     }
     t0 = t1;
     h0 = h1;
   }
-  Note_Sky_Theory(height.files_asked(), height.files_asked() && height.files_served());
-  last_error.clear();
-  return day;
+  return {day, height.theories()};
 }
 
-tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, double jd_from,
-                                    double jd_to, double latitude, double longitude,
-                                    Disc_Point point) {
+Sky_Result<tagHorizonCrossing> Horizon_Crossing(Horizon_Body body, Horizon_Event event, double jd_from,
+                                                double jd_to, double latitude, double longitude,
+                                                Disc_Point point) {
   if (!std::isfinite(jd_from) || !std::isfinite(jd_to)) return failed("not a finite Julian day");
   if (!(latitude >= -90.0 && latitude <= 90.0) || !(longitude >= -180.0 && longitude <= 180.0))
     return failed("not a place on the Earth");
@@ -184,11 +170,9 @@ tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, doub
   // This call returns no flags: the library's note in serr ("... not found
   // in PATH ... using Moshier eph.") tells that the files did not serve.
   const bool files_asked = ephemeris == SEFLG_SWIEPH;
-  Note_Sky_Theory(files_asked, files_asked && std::strstr(serr, "Moshier") == nullptr);
-  last_error.clear();
+  const tagSkyTheories theories =
+      Sky_Theory_Served(files_asked, files_asked && std::strstr(serr, "Moshier") == nullptr);
   // -2: the body stays above or below the horizon (polar day or night).
-  if (result == -2 || !std::isfinite(tret) || tret >= jd_to) return {Horizon_Status::None, 0.0};
-  return {Horizon_Status::Found, tret};
+  if (result == -2 || !std::isfinite(tret) || tret >= jd_to) return {tagHorizonCrossing{Horizon_Status::None, 0.0}, theories};
+  return {tagHorizonCrossing{Horizon_Status::Found, tret}, theories};
 }
-
-const std::string& Rise_Set_Error() { return last_error; }

@@ -4,11 +4,12 @@
 // that the national almanac uses. Topocentric, so the Moon's parallax counts.
 // Instants are Julian days on the UT scale.
 //
-// Failure: a call the library refuses comes back as Horizon_Status::Failed
-// with its message in Rise_Set_Error(); never as an instant of 0.
+// Each answer is a Sky_Result (engine/sky_result.h) with the theories that
+// served; a call the library refuses comes back with no value and its
+// message, never as an instant of 0.
 #pragma once
 
-#include <string>
+#include "engine/sky_result.h"
 
 enum class Horizon_Body { Sun, Moon };
 enum class Horizon_Event { Rise, Set };
@@ -16,8 +17,7 @@ enum class Disc_Point { Upper_Limb, Centre };
 
 enum class Horizon_Status {
   Found,  // jd_ut holds the instant
-  None,   // the body does not rise (set) within the span
-  Failed  // the library failed; see Rise_Set_Error()
+  None    // the body does not rise (set) within the span
 };
 
 struct tagHorizonCrossing {
@@ -27,9 +27,9 @@ struct tagHorizonCrossing {
 
 // The first rise (set) of `body` at or after `jd_from` and before `jd_to`,
 // seen from `latitude` degrees north and `longitude` degrees east at sea level.
-tagHorizonCrossing Horizon_Crossing(Horizon_Body body, Horizon_Event event, double jd_from,
-                                    double jd_to, double latitude, double longitude,
-                                    Disc_Point point = Disc_Point::Upper_Limb);
+Sky_Result<tagHorizonCrossing> Horizon_Crossing(Horizon_Body body, Horizon_Event event, double jd_from,
+                                                double jd_to, double latitude, double longitude,
+                                                Disc_Point point = Disc_Point::Upper_Limb);
 
 // Both crossings of one body within a span of a day or so: the first rise and
 // the first set at or after `jd_from` and before `jd_to`, as Horizon_Crossing
@@ -42,9 +42,5 @@ struct tagHorizonDay {
   tagHorizonCrossing rise;
   tagHorizonCrossing set;
 };
-tagHorizonDay Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude, double longitude,
-                                Disc_Point point = Disc_Point::Upper_Limb);
-
-// The message of the calling thread's last failing call; empty after a
-// successful one.
-const std::string& Rise_Set_Error();
+Sky_Result<tagHorizonDay> Horizon_Crossings(Horizon_Body body, double jd_from, double jd_to, double latitude,
+                                            double longitude, Disc_Point point = Disc_Point::Upper_Limb);

@@ -59,5 +59,5 @@ Precise_year Precise_events_of_year(double year, const std::vector<tagEvent>& tr
                                     const std::vector<tagEvent>& traditional_phases) {
   const std::shared_ptr<const True_year_events> truth = Shared_true_events(year);
   return {Match_precise_events(traditional_terms, truth->terms),
-          Match_precise_events(traditional_phases, truth->phases), truth->error};
+          Match_precise_events(traditional_phases, truth->phases), truth->error, truth->theories};
 }

@@ -40,6 +40,7 @@ struct Precise_year {
   std::vector<tagPreciseEvent> terms;
   std::vector<tagPreciseEvent> phases;
   std::string error;
+  tagSkyTheories theories;  // those of the true instants
 };
 Precise_year Precise_events_of_year(double year, const std::vector<tagEvent>& traditional_terms,
                                     const std::vector<tagEvent>& traditional_phases);

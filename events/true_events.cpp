@@ -12,11 +12,11 @@
 namespace {
 
 struct Series {
-  double step;                          // degrees between events
-  double mean_days;                     // mean time between events
-  double (*angle)(double jd);           // the angle followed
-  double (*crossing)(double, double);   // first passage at or after a start
-  double (*passage)(double, double);    // passage nearest a guess
+  double step;                                    // degrees between events
+  double mean_days;                               // mean time between events
+  Sky_Result<double> (*angle)(double jd);         // the angle followed
+  Sky_Result<double> (*crossing)(double, double); // first passage at or after a start
+  Sky_Result<double> (*passage)(double, double);  // passage nearest a guess
 };
 
 constexpr Series kTerms{15.0, 365.2422 / 24, True_Sun_Longitude, True_Sun_Longitude_Crossing,
@@ -24,42 +24,47 @@ constexpr Series kTerms{15.0, 365.2422 / 24, True_Sun_Longitude, True_Sun_Longit
 constexpr Series kPhases{90.0, 29.530589 / 4, True_Moon_Elongation, True_Moon_Elongation_Crossing,
                          True_Moon_Elongation_Passage};
 
-// Every passage of a multiple of the step in [first, end), in time order.
-// Returns false (and leaves the library's message) if any call fails.
-bool scan(const Series& series, double first, double end, std::vector<tagTrueEvent>& out) {
-  const double angle = series.angle(first);
-  if (std::isnan(angle)) return false;
+// Every passage of a multiple of the step in [first, end), in time order,
+// with the theories of every call; on a failure, its message.
+bool scan(const Series& series, double first, double end, std::vector<tagTrueEvent>& out,
+          True_year_events& year) {
+  const auto asked = [&year](const Sky_Result<double>& r) {
+    year.theories |= r.theories();
+    if (!r) year.error = r.message();
+    return r.ok();
+  };
+  const Sky_Result<double> angle = series.angle(first);
+  if (!asked(angle)) return false;
   // The next multiple of the step at or after the start.
-  double target = std::fmod(series.step * std::ceil(angle / series.step), 360.0);
-  double jd = series.crossing(target, first);
-  while (!std::isnan(jd) && jd < end) {
-    const double delta_t = Delta_T_Seconds(jd);
-    if (std::isnan(delta_t)) return false;
-    out.push_back({target, jd, delta_t, Delta_T_Sigma_Seconds(Decimal_Year(jd))});
-    const double previous = jd;
+  double target = std::fmod(series.step * std::ceil(*angle / series.step), 360.0);
+  Sky_Result<double> jd = series.crossing(target, first);
+  while (asked(jd) && *jd < end) {
+    const Sky_Result<double> delta_t = Delta_T_Seconds(*jd);
+    if (!asked(delta_t)) return false;
+    out.push_back({target, *jd, *delta_t, Delta_T_Sigma_Seconds(Decimal_Year(*jd))});
+    const double previous = *jd;
     target = std::fmod(target + series.step, 360.0);
     // The next event lies a mean interval on, give or take a day; should the
-    // guess ever slip back onto the same event, start from just after it.
+    // guess ever slip back onto the same event (or the passage fail), start
+    // from just after it.
     jd = series.passage(target, previous + series.mean_days);
-    if (!(jd > previous + series.mean_days / 2)) jd = series.crossing(target, previous + 60.0 / 86400.0);
+    year.theories |= jd.theories();
+    if (!jd || !(*jd > previous + series.mean_days / 2)) jd = series.crossing(target, previous + 60.0 / 86400.0);
   }
-  return !std::isnan(jd);
+  return jd.ok();
 }
 
 }  // namespace
 
 True_year_events True_events_of_year(double year) {
   True_year_events result;
-  const Sky_Theory_Scope scope;
   const double first = first_midnight_of_year(year);
   const double end = first + kYearSpanDays + 1;
-  if (!scan(kTerms, first, end, result.terms) || !scan(kPhases, first, end, result.phases)) {
-    result.error = True_Sky_Error();
+  if (!scan(kTerms, first, end, result.terms, result) || !scan(kPhases, first, end, result.phases, result)) {
     if (result.error.empty()) result.error = "the true instants could not be computed";
     result.terms.clear();
     result.phases.clear();
   }
-  result.theories = scope.used();
   return result;
 }
 
@@ -88,11 +93,8 @@ std::shared_ptr<const True_year_events> Shared_true_events(double year) {
   Cache& c = cache();
   {
     const std::lock_guard<std::mutex> lock(c.mutex);
-    if (const auto it = c.years.find(year); it != c.years.end()) {
-      // A kept year: its theories count as this thread's use.
-      Note_Sky_Theories(it->second->theories);
-      return it->second;
-    }
+    // A kept year carries the theories it was computed with.
+    if (const auto it = c.years.find(year); it != c.years.end()) return it->second;
   }
   // Computed outside the lock, so that other years need not wait; should two
   // threads compute the same year, the first stored answer stays.

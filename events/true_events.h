@@ -27,7 +27,9 @@ struct True_year_events {
   // Empty when every instant was found; otherwise what failed, and both
   // lists are empty (a half list would pass for a whole one).
   std::string error;
-  // The theories that gave the instants (engine/sky_theory.h).
+  // The theories that gave the instants (engine/sky_theory.h), kept with
+  // the year so that a kept answer says them again; on a failure, those of
+  // the calls before it.
   tagSkyTheories theories;
 };
 

@@ -10,7 +10,6 @@
 #include "lib/day_json.h"
 #include "lib/day_view.h"
 #include "lib/holiday_days.h"
-#include "engine/true_sky.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 #include "text/utf8_text.h"
@@ -32,9 +31,10 @@ void add_labels(detail::DayView& view, const tagDayAnswer& a) {
 
 std::optional<Error> add_annotations(detail::DayView& view, const tagDayAnswer& a, int civil_year) {
   const bool lunar = a.kyuureki.index >= 0;
-  const std::optional<tagDayAnnotations> notes =
+  const Sky_Result<tagDayAnnotations> notes =
       Day_Annotations_In_Year(a.day_number, civil_year, lunar ? a.lunar_month : 0, lunar ? a.lunar_day : 0);
-  if (!notes) return Error{ErrorCode::ephemeris, "the day's annotations: " + True_Sky_Error()};
+  if (!notes) return Error{ErrorCode::ephemeris, "the day's annotations: " + notes.message()};
+  view.theories |= notes.theories();
   const detail::NameTables& names = detail::name_tables();
   view.sekki_month = notes->sekki_month;
   view.sekki_month_kanshi = &names.kanshi[notes->month_stem][notes->month_branch];
@@ -88,7 +88,7 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   // The table starts at 軫 for the day rule; the index counts from 角, as the
   // mansions are listed.
   view.shuku_index = (a.shuku + 27) % 28;
-  Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year);
+  Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year, &view.theories);
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
   view.ephemeris = holiday.ephemeris();

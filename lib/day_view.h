@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/calendar_options.h"
+#include "engine/sky_theory.h"
 #include "sorafumi/day.h"
 
 namespace sorafumi::detail {
@@ -30,6 +31,9 @@ struct DayView {
   int year_kanshi_index = 0;
   int shuku_index = 0;
   Ephemeris ephemeris = Ephemeris::none;  // what gave the holidays' equinoxes
+  // Every theory of the sky the view asked: the holidays' and the 暦注's
+  // (the answer's ephemeris names the holidays' alone).
+  tagSkyTheories theories;
   // The 暦注: every pointer set when the view is made (null in a default view).
   int sekki_month = 0;
   const std::string* sekki_month_kanshi = nullptr;

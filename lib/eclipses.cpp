@@ -65,7 +65,7 @@ Result<YearEclipses> eclipses(int year, const Place& place) {
   const tagYearEclipses found = Cached_Year_Eclipses(year, place.latitude, place.longitude);
   if (!found.error.empty()) return Error{ErrorCode::ephemeris, "the eclipses of the year: " + found.error};
   YearEclipses out;
-  out.ephemeris_files = found.files;
+  out.ephemeris_files = found.theories.files;
   for (const tagEclipse& e : found.eclipses) {
     Eclipse x;
     x.kind = e.kind == Eclipse_Kind::Solar ? EclipseKind::solar : EclipseKind::lunar;

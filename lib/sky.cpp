@@ -38,12 +38,11 @@ Result<RiseSet> rise_set(const Date& date, const Place& place) {
   if (std::optional<Error> refusal = detail::civil_refusal(date)) return *std::move(refusal);
   if (!(std::fabs(place.latitude) <= 90) || !(std::fabs(place.longitude) <= 180))
     return Error{ErrorCode::out_of_range, "a place is latitude -90 to 90 and longitude -180 to 180 degrees"};
-  const Sky_Theory_Scope scope;
-  const std::optional<tagAlmanacDay> found = Almanac_Day(day_number(date), place.latitude, place.longitude);
-  if (!found) return Error{ErrorCode::ephemeris, "the rise and set times: " + Almanac_Day_Error()};
+  const Sky_Result<tagAlmanacDay> found = Almanac_Day(day_number(date), place.latitude, place.longitude);
+  if (!found) return Error{ErrorCode::ephemeris, "the rise and set times: " + found.message()};
   return detail::with_ephemeris<RiseSet>(RiseSet{found->moon_age, instant_of(found->sunrise), instant_of(found->sunset),
                                                  instant_of(found->moonrise), instant_of(found->moonset)},
-                                         scope.used());
+                                         found.theories());
 }
 
 Result<RiseSet> rise_set(const Date& date, const Options& options) { return rise_set(date, options.place); }

@@ -1,4 +1,4 @@
-// The engine's record of the theories used, as the library's Ephemeris.
+// The theories an answer of the core carries, as the library's Ephemeris.
 #pragma once
 
 #include "engine/sky_theory.h"

@@ -5,7 +5,6 @@
 #include "calendar/almanac_year.h"
 #include "calendar/date_reading_message.h"
 #include "engine/jst_time.h"
-#include "engine/true_sky.h"
 #include "events/event_names.h"
 #include "events/precise_events.h"
 #include "lib/sky_theories.h"
@@ -83,28 +82,25 @@ Result<YearEvents> year_events(int year) {
 Result<TrueYearEvents> true_events(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
   const std::shared_ptr<const tagYearEvents> events = Almanac_Year_Events(year);
-  const Sky_Theory_Scope scope;
   const Precise_year precise = Precise_events_of_year(year, events->terms, events->phases);
   if (!precise.error.empty()) return Error{ErrorCode::ephemeris, "the true instants: " + precise.error};
   return detail::with_ephemeris<TrueYearEvents>(
       TrueYearEvents{true_events_of(precise.terms, Term_name), true_events_of(precise.phases, Phase_name)},
-      scope.used());
+      precise.theories);
 }
 
 Result<std::vector<NamedDay>> holidays(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const Sky_Theory_Scope scope;
   const auto found = National_Holidays_Of_Year(year);
-  if (!found) return Error{ErrorCode::ephemeris, "the national holidays: " + True_Sky_Error()};
-  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), scope.used());
+  if (!found) return Error{ErrorCode::ephemeris, "the national holidays: " + found.message()};
+  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), found.theories());
 }
 
 Result<std::vector<NamedDay>> zassetsu(int year) {
   if (std::optional<Error> refusal = year_refusal(year)) return *std::move(refusal);
-  const Sky_Theory_Scope scope;
   const auto found = Zassetsu_Of_Year(year);
-  if (!found) return Error{ErrorCode::ephemeris, "the seasonal days: " + True_Sky_Error()};
-  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), scope.used());
+  if (!found) return Error{ErrorCode::ephemeris, "the seasonal days: " + found.message()};
+  return detail::with_ephemeris<std::vector<NamedDay>>(named_days(*found), found.theories());
 }
 
 }  // namespace sorafumi

@@ -140,9 +140,9 @@ std::vector<Month> read_months(const std::string& dir) {
 // last lunar year first, month for month.
 void extend_months(std::vector<Month>& months) {
   auto sky_year = [](int year) {
-    const tagSkyLunarYear y = Sky_Lunar_Year(year);
-    if (!y.found) fail("the months of " + std::to_string(year) + " could not be computed: " + True_Sky_Error());
-    return y;
+    Sky_Result<tagSkyLunarYear> y = Sky_Lunar_Year(year);
+    if (!y) fail("the months of " + std::to_string(year) + " could not be computed: " + y.message());
+    return std::move(y).value();
   };
   const tagSkyLunarYear shared = sky_year(kLastFactYear);
   std::size_t first = months.size() - 1;

@@ -144,7 +144,7 @@ void build() {
 }
 
 template <typename Day>
-void fill_days(WSClist* list, const std::optional<std::vector<Day>>& days, const char* none) {
+void fill_days(WSClist* list, const Sky_Result<std::vector<Day>>& days, const char* none) {
   list->delAll();
   if (!days) {
     list->addItem("（計算できませんでした）", -1);
@@ -165,18 +165,19 @@ void fill() {
   std::snprintf(title, sizeof title, "%d年の暦要項", year);
   widgets.title->setPropertyV(WSNlabelString(), title);
 
-  Forget_Sky_Theories();
   std::string error;
   const auto holidays = National_Holidays_Of_Year(year);
-  if (!holidays) error = True_Sky_Error();
+  if (!holidays) error = holidays.message();
   fill_days(widgets.holidays, holidays, "（国民の祝日は1948年7月20日から）");
   const auto zassetsu = Zassetsu_Of_Year(year);
-  if (!zassetsu) error = True_Sky_Error();
+  if (!zassetsu) error = zassetsu.message();
   fill_days(widgets.zassetsu, zassetsu, "（なし）");
   const auto senjitsu = Senjitsu_Of_Year(year, kTenshabi | kIchiryuuManbaibi, Window_Calendar_Options());
+  // Every theory the window's texts came from (the eclipses say their own).
+  tagSkyTheories theories = holidays.theories() | zassetsu.theories() | senjitsu.theories();
   widgets.senjitsu->delAll();
   if (!senjitsu) {
-    error = True_Sky_Error();
+    error = senjitsu.message();
     widgets.senjitsu->addItem("（計算できませんでした）", -1);
   } else {
     for (const std::string& line : Senjitsu_lines(*senjitsu)) widgets.senjitsu->addItem(line.c_str(), -1);
@@ -187,6 +188,7 @@ void fill() {
   const auto events = Almanac_Year_Events(year_g);
   const Precise_year precise = Precise_events_of_year(year_g, events->terms, events->phases);
   if (!precise.error.empty()) error = precise.error;
+  theories |= precise.theories;
   fill_instants(widgets.terms, precise.terms, Term_name);
   fill_instants(widgets.phases, precise.phases, Phase_name);
   // The year's eclipses after the phases they belong to, as the observer sees them.
@@ -201,13 +203,16 @@ void fill() {
   const tagPlace at = Window_Place();
   const auto almanac_day = Almanac_Day(day, at.latitude, at.longitude);
   widgets.place->setBuf(WSGFgetUCS2(Window_Place_Name().c_str(), static_cast<long>(Window_Place_Name().size())));
-  if (!almanac_day) error = Almanac_Day_Error();
-  widgets.day->setPropertyV(WSNlabelString(), Almanac_day_line(day, almanac_day).c_str());
+  if (!almanac_day) error = almanac_day.message();
+  theories |= almanac_day.theories();
+  const std::optional<tagAlmanacDay> shown =
+      almanac_day ? std::optional<tagAlmanacDay>(*almanac_day) : std::optional<tagAlmanacDay>();
+  widgets.day->setPropertyV(WSNlabelString(), Almanac_day_line(day, shown).c_str());
 
   // The selected day is computed afresh each time, so a file that cannot
   // be read is noticed even when the year's instants were kept.
   const std::string note = !error.empty()                               ? "天体の計算に失敗しました: " + error
-                           : Sky_Theories_Used().files_unreadable || eclipses.files_unreadable ? std::string(kMoshierNote)
+                           : (theories | eclipses.theories).files_unreadable ? std::string(kMoshierNote)
                                                                   : std::string();
   widgets.error->setPropertyV(WSNlabelString(), note.c_str());
   shown_day = {year_g, month_g, day_g, true};

@@ -32,13 +32,19 @@ std::string trimmed(const char* text) {
 struct tagYearDays {
   int year = 0;
   bool known = false;
-  std::optional<std::vector<tagHoliday>> holidays;
+  std::optional<std::vector<tagHoliday>> holidays;  // none: the sky failed
   std::optional<std::vector<tagZassetsu>> zassetsu;
 };
 
+template <class T>
+std::optional<T> value_of(Sky_Result<T> found) {
+  if (!found) return std::nullopt;
+  return std::move(found).value();
+}
+
 const tagYearDays& year_days(int year) {
   static tagYearDays days;
-  if (!days.known || days.year != year) days = {year, true, National_Holidays_Of_Year(year), Zassetsu_Of_Year(year)};
+  if (!days.known || days.year != year) days = {year, true, value_of(National_Holidays_Of_Year(year)), value_of(Zassetsu_Of_Year(year))};
   return days;
 }
 
@@ -75,7 +81,7 @@ std::string Day_Names_Text(const tagCivilDate& date) {
   constexpr int kLineBytes = kDayNamesLine.width / 6;
   const int room = kLineBytes - static_cast<int>(text.size()) - (text.empty() ? 0 : 2);
   if (room > 2) {
-    if (const std::optional<tagDayAnnotations> notes = Day_Annotations(day, Window_Calendar_Options())) {
+    if (const Sky_Result<tagDayAnnotations> notes = Day_Annotations(day, Window_Calendar_Options())) {
       char line[kLineBytes + 1];
       if (Day_Annotations_Text(*notes, line, room + 1) > 0) text += (text.empty() ? "" : "　") + std::string(line);
     }

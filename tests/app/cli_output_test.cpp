@@ -454,7 +454,9 @@ TEST(CliEphemeris, TheJsonNamesTheTheoryAndAMissingFileIsSaidOnce) {
     bool warned;
   };
   for (const Case& c : {Case{"2026-03-20", false, "files", false}, Case{"2026-03-20", true, "moshier", true},
-                        Case{"1500-03-20", false, "moshier", false}, Case{"1500-03-20", true, "moshier", false}}) {
+                        Case{"1500-03-20", false, "moshier", false}, Case{"1500-03-20", true, "moshier", false},
+                        // The day's 暦注 of 1801 follow the Sun from late 1799, before the files.
+                        Case{"1801-06-01", false, "moshier", false}, Case{"1802-06-01", false, "files", false}}) {
     RunSetup setup;
     if (c.files_gone) setup.env = {{"SE_EPHE_PATH", empty}};
     const Ended ended = run({"--json", c.date}, setup);

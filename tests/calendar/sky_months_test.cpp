@@ -77,8 +77,10 @@ TEST(SkyMonths, KyotoDaysFollowTheApparentSun) {
 // 1947: the month from 03-23 holds no middle term (春分 03-21, 穀雨 04-21
 // 07:39 JST, the day the next month begins), so it is the leap month.
 TEST(SkyMonths, LeapMonthOf1947FollowsTheSecondMonth) {
-  const tagSkyLunarYear y = Sky_Lunar_Year(1947);
-  ASSERT_TRUE(y.found) << True_Sky_Error();
+  const Sky_Result<tagSkyLunarYear> found = Sky_Lunar_Year(1947);
+  ASSERT_TRUE(found) << found.message();
+  EXPECT_EQ(found.theories(), (tagSkyTheories{true, false, false}));
+  const tagSkyLunarYear& y = *found;
   struct Expected {
     int month, day;
     int lunar_month;
@@ -105,8 +107,11 @@ TEST(SkyMonths, LeapMonthOf1947FollowsTheSecondMonth) {
 }
 
 TEST(SkyMonths, YearsOutsideTheRulesAreNotComputed) {
-  EXPECT_FALSE(Sky_Lunar_Year(kSkyMonthsFirstYear - 1).found);
-  EXPECT_FALSE(Sky_Lunar_Year(kSkyMonthsLastYear + 1).found);
+  for (const int year : {kSkyMonthsFirstYear - 1, kSkyMonthsLastYear + 1}) {
+    const Sky_Result<tagSkyLunarYear> y = Sky_Lunar_Year(year);
+    EXPECT_FALSE(y.ok()) << year;
+    EXPECT_FALSE(y.message().empty()) << year;
+  }
 }
 
 // ---- The table against the rules --------------------------------------------
@@ -134,14 +139,14 @@ std::vector<TableMonth> table_year(int year, std::int32_t* next_first_day) {
 // The middle terms a month of the rules holds, and the first one after it.
 std::string middle_terms_text(const tagSkyMonth& m) {
   const double start = Sky_Day_Start(m.first_day);
-  const double first = std::ceil(True_Sun_Longitude(start) / 30.0) * 30.0;
+  const double first = std::ceil(True_Sun_Longitude(start).value() / 30.0) * 30.0;
   std::string text = "holds " + std::to_string(m.middle_terms) + " middle terms";
-  double term = True_Sun_Longitude_Crossing(first, start);
+  double term = True_Sun_Longitude_Crossing(first, start).value();
   for (int k = 0; k <= m.middle_terms; ++k) {
     text += std::string(k == 0 ? "; " : ", ") + (k == m.middle_terms ? "next " : "") +
             std::to_string(static_cast<int>(std::fmod(first + 30.0 * k, 360.0))) + "° " +
             date_text(Sky_Civil_Day(term)) + " " + local_time(term);
-    term = True_Sun_Longitude_Crossing(first + 30.0 * (k + 1), term + 1.0);
+    term = True_Sun_Longitude_Crossing(first + 30.0 * (k + 1), term + 1.0).value();
   }
   return text;
 }
@@ -152,8 +157,9 @@ std::string middle_terms_text(const tagSkyMonth& m) {
 // month.
 std::vector<std::string> differences(int year) {
   std::vector<std::string> found;
-  const tagSkyLunarYear sky = Sky_Lunar_Year(year);
-  if (!sky.found) return {std::to_string(year) + ": the sky could not be read: " + True_Sky_Error()};
+  const Sky_Result<tagSkyLunarYear> found_sky = Sky_Lunar_Year(year);
+  if (!found_sky) return {std::to_string(year) + ": the sky could not be read: " + found_sky.message()};
+  const tagSkyLunarYear& sky = *found_sky;
   std::int32_t table_next = 0;
   const std::vector<TableMonth> table = table_year(year, &table_next);
   std::size_t t = 0, s = 0;

@@ -84,7 +84,7 @@ TEST(Eclipses, CatalogueOf2000To2040) {
   for (int year = 2000; year <= 2041; ++year) {
     const tagYearEclipses y = Year_Eclipses(year, kTokyoLatitude, kTokyoLongitude);
     ASSERT_TRUE(y.error.empty()) << y.error;
-    EXPECT_TRUE(y.files) << year;
+    EXPECT_EQ(y.theories, (tagSkyTheories{true, false, false})) << year;
     for (const tagEclipse& e : y.eclipses)
       if (e.greatest_jd_ut >= swe_julday(2000, 1, 1, 0, 1) && e.greatest_jd_ut < swe_julday(2041, 1, 1, 0, 1))
         found.push_back(e);
@@ -95,7 +95,7 @@ TEST(Eclipses, CatalogueOf2000To2040) {
     double off = 1e9;
     for (const tagEclipse& e : found) {
       if ((e.kind == Eclipse_Kind::Solar) != (r.kind == "solar")) continue;
-      const double t = r.scale == "TD" ? e.greatest_jd_ut + Delta_T_Seconds(e.greatest_jd_ut) / 86400.0 : e.greatest_jd_ut;
+      const double t = r.scale == "TD" ? e.greatest_jd_ut + *Delta_T_Seconds(e.greatest_jd_ut) / 86400.0 : e.greatest_jd_ut;
       if (std::fabs(t - r.jd) < off) off = std::fabs(t - r.jd), best = &e;
     }
     // The library's penumbra is a little narrower than NASA's: a penumbral
@@ -166,7 +166,7 @@ TEST(Eclipses, TheTotalEclipseOf2035AndTheAnnularOf2030) {
   EXPECT_EQ(total->at_observer.type, Eclipse_Type::Partial);
   EXPECT_TRUE(total->at_observer.visible);
   // 長野 (36.65N 138.18E) lies in the path of totality.
-  const tagEclipseLocal nagano = Eclipse_At(*total, 36.6513, 138.1810, y2035.files);
+  const tagEclipseLocal nagano = Eclipse_At(*total, 36.6513, 138.1810, y2035.theories.files);
   EXPECT_EQ(nagano.type, Eclipse_Type::Total);
 
   const tagYearEclipses y2030 = Year_Eclipses(2030, 43.0642, 141.3469);
@@ -213,15 +213,15 @@ TEST(Eclipses, HorizonFlagsAgreeWithRiseAndSet) {
       for (const tagEclipseContact* c : {&at.begin, &at.greatest, &at.end}) {
         if (!c->happens()) continue;
         const double margin = kEclipseMarginSeconds / 86400.0;
-        const tagHorizonDay near = Horizon_Crossings(body, c->jd_ut - margin, c->jd_ut + margin, kTokyoLatitude,
-                                                     kTokyoLongitude);
+        const tagHorizonDay near =
+            Horizon_Crossings(body, c->jd_ut - margin, c->jd_ut + margin, kTokyoLatitude, kTokyoLongitude).value();
         const bool crossing = near.rise.status == Horizon_Status::Found || near.set.status == Horizon_Status::Found;
         if (crossing) {
           EXPECT_TRUE(c->horizon_uncertain) << year;
         }
         if (!c->horizon_uncertain) {
-          const tagHorizonDay before = Horizon_Crossings(body, c->jd_ut - 0.5, c->jd_ut, kTokyoLatitude,
-                                                         kTokyoLongitude);
+          const tagHorizonDay before =
+              Horizon_Crossings(body, c->jd_ut - 0.5, c->jd_ut, kTokyoLatitude, kTokyoLongitude).value();
           // Up now iff the last crossing within half a day was a rising.
           const bool rose = before.rise.status == Horizon_Status::Found;
           const bool set = before.set.status == Horizon_Status::Found;
@@ -243,7 +243,7 @@ TEST(Eclipses, HorizonFlagsAgreeWithRiseAndSet) {
 TEST(Eclipses, AncientYearsAndTheCache) {
   const tagYearEclipses ancient = Year_Eclipses(-600, 34.8, 135.0);
   ASSERT_TRUE(ancient.error.empty()) << ancient.error;
-  EXPECT_FALSE(ancient.files);
+  EXPECT_EQ(ancient.theories, (tagSkyTheories{false, true, false}));
   EXPECT_GE(ancient.eclipses.size(), 2u);
   for (const tagEclipse& e : ancient.eclipses) {
     EXPECT_GT(e.sigma_s, 400.0);
@@ -253,7 +253,7 @@ TEST(Eclipses, AncientYearsAndTheCache) {
   ASSERT_EQ(cached.eclipses.size(), ancient.eclipses.size());
   for (std::size_t i = 0; i < cached.eclipses.size(); ++i)
     EXPECT_EQ(cached.eclipses[i].greatest_jd_ut, ancient.eclipses[i].greatest_jd_ut);
-  EXPECT_TRUE(Cached_Year_Eclipses(2026, 34.8, 135.0).files);
+  EXPECT_TRUE(Cached_Year_Eclipses(2026, 34.8, 135.0).theories.files);
 }
 
 TEST(Eclipses, RefusesAPlaceOffTheEarth) {

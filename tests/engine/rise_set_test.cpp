@@ -27,15 +27,16 @@ TEST(HorizonCrossings, AgreeWithTheLibrarysSearchToASecond) {
       const double from = first + day * 24.3 - 0.375;  // a spread of the Moon's ages and seasons
       for (const Place& p : places) {
         for (const Horizon_Body body : {Horizon_Body::Sun, Horizon_Body::Moon}) {
-          const tagHorizonDay both = Horizon_Crossings(body, from, from + 1, p.latitude, p.longitude);
-          const tagHorizonCrossing rise =
+          const Sky_Result<tagHorizonDay> both = Horizon_Crossings(body, from, from + 1, p.latitude, p.longitude);
+          const Sky_Result<tagHorizonCrossing> rise =
               Horizon_Crossing(body, Horizon_Event::Rise, from, from + 1, p.latitude, p.longitude);
-          const tagHorizonCrossing set =
+          const Sky_Result<tagHorizonCrossing> set =
               Horizon_Crossing(body, Horizon_Event::Set, from, from + 1, p.latitude, p.longitude);
+          ASSERT_TRUE(both && rise && set) << both.message() << rise.message() << set.message();
+          EXPECT_EQ(both.theories(), rise.theories() | set.theories());
           const std::string at = "JD " + std::to_string(from) + " at " + std::to_string(p.latitude) + ", " +
                                  std::to_string(p.longitude) + (body == Horizon_Body::Sun ? " Sun" : " Moon");
-          for (const auto& [sampled, library] : {std::pair{both.rise, rise}, std::pair{both.set, set}}) {
-            ASSERT_NE(library.status, Horizon_Status::Failed) << Rise_Set_Error();
+          for (const auto& [sampled, library] : {std::pair{both->rise, *rise}, std::pair{both->set, *set}}) {
             ASSERT_EQ(sampled.status, library.status) << at;
             if (library.status == Horizon_Status::Found) {
               EXPECT_NEAR(sampled.jd_ut, library.jd_ut, 0.1 / 86400) << at;
@@ -50,13 +51,21 @@ TEST(HorizonCrossings, AgreeWithTheLibrarysSearchToASecond) {
 }
 
 TEST(HorizonCrossings, FailuresComeBackAsFailures) {
-  EXPECT_EQ(Horizon_Crossings(Horizon_Body::Sun, NAN, 2460001.5, 34.8, 135.0).rise.status, Horizon_Status::Failed);
-  EXPECT_EQ(Horizon_Crossings(Horizon_Body::Moon, 2460000.5, 2460001.5, 34.8, 200.0).set.status,
-            Horizon_Status::Failed);
-  EXPECT_FALSE(Rise_Set_Error().empty());
-  EXPECT_EQ(Horizon_Crossings(Horizon_Body::Sun, 2460000.5, 2460001.5, 34.8, 135.0).rise.status,
-            Horizon_Status::Found);
-  EXPECT_TRUE(Rise_Set_Error().empty());
+  for (const Sky_Result<tagHorizonDay>& failed :
+       {Horizon_Crossings(Horizon_Body::Sun, NAN, 2460001.5, 34.8, 135.0),
+        Horizon_Crossings(Horizon_Body::Moon, 2460000.5, 2460001.5, 34.8, 200.0),
+        Horizon_Crossings(Horizon_Body::Moon, 2460000.5, 2460001.5, 80.0, 200.0)}) {
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.message().empty());
+  }
+  const Sky_Result<tagHorizonDay> found = Horizon_Crossings(Horizon_Body::Sun, 2460000.5, 2460001.5, 34.8, 135.0);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->rise.status, Horizon_Status::Found);
+  EXPECT_TRUE(found.message().empty());
+  EXPECT_EQ(found.theories(), (tagSkyTheories{true, false, false}));
+  // Before 1800 the built-in theory serves.
+  EXPECT_EQ(Horizon_Crossings(Horizon_Body::Moon, 2000000.5, 2000001.5, 34.8, 135.0).theories(),
+            (tagSkyTheories{false, true, false}));
 }
 
 }  // namespace

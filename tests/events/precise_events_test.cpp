@@ -221,7 +221,7 @@ TEST(TrueYear, ListedInstantsAgreeWithTheLibraryWithinOneSecond) {
     }
     for (const tagTrueEvent& t : truth.phases) {
       // 1e-5 degree is under a tenth of a second of the Moon's motion.
-      EXPECT_NEAR(std::remainder(True_Moon_Elongation(t.jd) - t.angle, 360.0), 0.0, 1e-5) << Iso_jst_time(t.jd);
+      EXPECT_NEAR(std::remainder(True_Moon_Elongation(t.jd).value() - t.angle, 360.0), 0.0, 1e-5) << Iso_jst_time(t.jd);
     }
   }
 }

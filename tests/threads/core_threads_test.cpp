@@ -17,6 +17,8 @@
 #include "calendar/almanac.h"
 #include "calendar/almanac_day.h"
 #include "calendar/almanac_year.h"
+#include "calendar/annotations.h"
+#include "calendar/civil_day.h"
 #include "calendar/date_conversion.h"
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
@@ -43,6 +45,12 @@ std::string number(double x) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", x);
   return text;
+}
+
+// The theories an answer names: each thread must get those of its own
+// question, whatever the others ask at the same time.
+std::string theories_text(const tagSkyTheories& t) {
+  return std::string(t.files ? "F" : "") + (t.moshier ? "M" : "") + (t.files_unreadable ? "U" : "");
 }
 
 std::string almanac_of_date(const Question& q) {
@@ -77,7 +85,7 @@ std::string year_events(const Question& q) {
 
 std::string true_instants(const Question& q) {
   const auto truth = Shared_true_events(q.year);
-  std::string out = truth->error + "|";
+  std::string out = truth->error + "|" + theories_text(truth->theories) + "|";
   for (const auto* list : {&truth->terms, &truth->phases})
     for (const tagTrueEvent& t : *list) out += number(t.jd) + number(t.delta_t_s) + ",";
   const True_year_events fresh = True_events_of_year(q.year);
@@ -93,8 +101,8 @@ std::string holidays_and_zassetsu(const Question& q) {
   const int year = static_cast<int>(q.year);
   const auto holidays = National_Holidays_Of_Year(year);
   const auto zassetsu = Zassetsu_Of_Year(year);
-  if (!holidays || !zassetsu) return "failed: " + True_Sky_Error();
-  std::string out;
+  if (!holidays || !zassetsu) return "failed: " + holidays.message() + zassetsu.message();
+  std::string out = theories_text(holidays.theories()) + "|" + theories_text(zassetsu.theories()) + "|";
   for (const tagHoliday& h : *holidays) out += std::to_string(h.day) + h.name;
   for (const tagZassetsu& z : *zassetsu) out += std::to_string(z.day) + z.name;
   return out;
@@ -102,10 +110,19 @@ std::string holidays_and_zassetsu(const Question& q) {
 
 std::string rise_and_set(const Question& q) {
   const auto day = Almanac_Day(Day_Number(static_cast<int>(q.year), static_cast<int>(q.month), static_cast<int>(q.day)));
-  if (!day) return "failed: " + Almanac_Day_Error();
-  std::string out = number(day->moon_age);
+  if (!day) return "failed: " + day.message();
+  std::string out = theories_text(day.theories()) + "|" + number(day->moon_age);
   for (const auto* t : {&day->sunrise, &day->sunset, &day->moonrise, &day->moonset}) out += "|" + number(t->value_or(0));
   return out;
+}
+
+std::string sun_and_notes(const Question& q) {
+  const std::int32_t day = Day_Number(static_cast<int>(q.year), static_cast<int>(q.month), static_cast<int>(q.day));
+  const Sky_Result<double> sun = True_Sun_Longitude(Jst_Midnight(day));
+  const Sky_Result<tagDayAnnotations> notes = Day_Annotations(day);
+  if (!sun || !notes) return "failed: " + sun.message() + notes.message();
+  return theories_text(sun.theories()) + number(*sun) + "|" + theories_text(notes.theories()) +
+         std::to_string(notes->kou) + "," + std::to_string(notes->senjitsu);
 }
 
 std::u32string digits(int n) {
@@ -147,6 +164,11 @@ std::vector<Question> questions() {
   q.push_back(ask("holidays", holidays_and_zassetsu, 1700));
   for (int i = 0; i < 6; ++i)
     q.push_back(ask("rise and set", rise_and_set, pick(1900, 2050), pick(1, 12), pick(1, 28)));
+  // Years of the files and of the Moshier theory side by side.
+  for (const int year : {-500, 1700, 2100})
+    q.push_back(ask("rise and set", rise_and_set, year, pick(1, 12), pick(1, 28)));
+  for (const int year : {-500, 1700, 1801, 2023})
+    q.push_back(ask("sun and 暦注", sun_and_notes, year, pick(1, 12), pick(1, 28)));
   return q;
 }
 
@@ -154,6 +176,17 @@ TEST(CoreThreads, EightThreadsGetTheSingleThreadedAnswers) {
   const std::vector<Question> asked = questions();
   std::vector<std::string> expected;
   for (const Question& q : asked) expected.push_back(q.answer(q));
+  // The answers name different theories: the threads below mix them.
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (asked[i].answer != sun_and_notes) continue;
+    const std::string sun_theory = expected[i].substr(0, expected[i].find_first_of("0123456789f"));
+    if (asked[i].year == -500) {
+      EXPECT_EQ(sun_theory, "M") << expected[i];
+    }
+    if (asked[i].year == 2023) {
+      EXPECT_EQ(sun_theory, "F") << expected[i];
+    }
+  }
   // Start again from empty caches, so that the threads fill them together.
   Clear_true_events_cache();
 

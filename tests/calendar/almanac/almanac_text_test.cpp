@@ -152,14 +152,14 @@ std::vector<tagTrueInstant> instants_of(int year, bool sun) {
   const double end = Jst_Midnight(Day_Number(year + 1, 1, 1));
   std::vector<tagTrueInstant> out;
   if (sun) {
-    for (int k = 0; k < 24; ++k) out.push_back({kTerms[k], True_Sun_Longitude_Crossing(15.0 * k, start)});
+    for (int k = 0; k < 24; ++k) out.push_back({kTerms[k], True_Sun_Longitude_Crossing(15.0 * k, start).value()});
   } else {
     for (int k = 0; k < 4; ++k)
-      for (double t = True_Moon_Elongation_Crossing(90.0 * k, start); t < end;
-           t = True_Moon_Elongation_Crossing(90.0 * k, t + 1.0))
+      for (double t = True_Moon_Elongation_Crossing(90.0 * k, start).value(); t < end;
+           t = True_Moon_Elongation_Crossing(90.0 * k, t + 1.0).value())
         out.push_back({kPhases[k], t});
     // One from the next year too, which the file must leave out.
-    out.push_back({kPhases[0], True_Moon_Elongation_Crossing(0.0, end)});
+    out.push_back({kPhases[0], True_Moon_Elongation_Crossing(0.0, end).value()});
   }
   return out;
 }

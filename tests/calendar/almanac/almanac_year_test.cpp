@@ -62,7 +62,7 @@ TEST(NationalHolidaysOfYear, MatchTheHolidayJpListOfSampleYears) {
   ASSERT_GE(holiday_jp_years().size(), 12u);
   for (const FactYear& fact : holiday_jp_years()) {
     const auto ours = National_Holidays_Of_Year(fact.year);
-    ASSERT_TRUE(ours) << True_Sky_Error();
+    ASSERT_TRUE(ours) << ours.message();
     std::vector<std::pair<std::string, std::string>> got, expected;
     for (const tagHoliday& h : *ours) got.emplace_back(Civil_Date_Text(h.day), Cp932_To_Utf8(h.name));
     for (const FactDay& d : fact.days) expected.emplace_back(d.date, our_name(d.date, d.name));
@@ -97,7 +97,7 @@ std::string dated(int year, const PublishedDay& p) {
 
 void expect_listed(int year, const std::vector<PublishedDay>& published) {
   const auto ours = Zassetsu_Of_Year(year);
-  ASSERT_TRUE(ours) << True_Sky_Error();
+  ASSERT_TRUE(ours) << ours.message();
   const std::vector<std::string> listed = dated_names(*ours);
   for (const PublishedDay& p : published)
     EXPECT_NE(std::find(listed.begin(), listed.end(), dated(year, p)), listed.end()) << dated(year, p);
@@ -146,11 +146,31 @@ TEST(ZassetsuOfYear, ShanichiMatchesPublishedAlmanacs) {
 TEST(ZassetsuOfYear, EveryYearHasFourteenInDateOrderWithinIt) {
   for (int year : {-666, 1, 1582, 1872, 1873, 2050}) {
     const auto days = Zassetsu_Of_Year(year);
-    ASSERT_TRUE(days) << year << ": " << True_Sky_Error();
+    ASSERT_TRUE(days) << year << ": " << days.message();
     ASSERT_EQ(days->size(), 14u) << year;
     EXPECT_GE(days->front().day, Day_Number(year, 1, 1)) << year;
     EXPECT_LT(days->back().day, Day_Number(year + 1, 1, 1)) << year;
     for (std::size_t i = 1; i < days->size(); ++i) EXPECT_LE((*days)[i - 1].day, (*days)[i].day) << year;
+  }
+}
+
+// The year's answers say which theory of the sky gave them: the files in
+// their years, Moshier outside, none where the sky was not asked.
+TEST(AlmanacYear, AnswersCarryTheTheoryThatServed) {
+  constexpr tagSkyTheories kFiles{true, false, false};
+  constexpr tagSkyTheories kMoshier{false, true, false};
+  struct Case {
+    int year;
+    tagSkyTheories holidays, zassetsu;
+  };
+  const Case cases[] = {{2023, kFiles, kFiles}, {1900, {}, kFiles}, {-500, {}, kMoshier}, {1700, {}, kMoshier}};
+  for (const Case& c : cases) {
+    const auto holidays = National_Holidays_Of_Year(c.year);
+    const auto zassetsu = Zassetsu_Of_Year(c.year);
+    ASSERT_TRUE(holidays && zassetsu) << c.year;
+    EXPECT_EQ(holidays.theories(), c.holidays) << c.year;
+    EXPECT_EQ(zassetsu.theories(), c.zassetsu) << c.year;
+    EXPECT_TRUE(holidays.message().empty() && zassetsu.message().empty()) << c.year;
   }
 }
 

@@ -21,8 +21,8 @@ struct Ymd {
 };
 
 tagDayAnnotations notes_of(const Ymd& d) {
-  const std::optional<tagDayAnnotations> a = Day_Annotations(Day_Number(d.year, d.month, d.day));
-  if (!a) ADD_FAILURE() << "no annotations for " << d.year << '-' << d.month << '-' << d.day << ": " << True_Sky_Error();
+  const Sky_Result<tagDayAnnotations> a = Day_Annotations(Day_Number(d.year, d.month, d.day));
+  if (!a) ADD_FAILURE() << "no annotations for " << d.year << '-' << d.month << '-' << d.day << ": " << a.message();
   return a.value_or(tagDayAnnotations{});
 }
 
@@ -191,17 +191,17 @@ TEST(DayAnnotations, SweepOf1873To2100) {
   constexpr int kTenshaOfSeason[4] = {14, 30, 44, 0};     // 戊寅 甲午 戊申 甲子
   constexpr int kFujoujuFirstDay[6] = {3, 2, 1, 4, 5, 6};  // the first 不成就日 of months 1-6 and 7-12
   constexpr int kSanrinbouBranch[3] = {11, 2, 6};        // 亥 寅 午
-  std::optional<tagDayAnnotations> before = Day_Annotations(Day_Number(1872, 12, 31));
+  Sky_Result<tagDayAnnotations> before = Day_Annotations(Day_Number(1872, 12, 31));
   ASSERT_TRUE(before);
   int kou_length = 0;
   for (int year = 1873; year <= 2100; ++year) {
-    const std::optional<tagSeasonInstants> season = Season_Instants(year);
+    const Sky_Result<tagSeasonInstants> season = Season_Instants(year);
     ASSERT_TRUE(season) << year;
     const std::int32_t risshun = Jst_Day_Number(season->risshun);
     int tensha = 0, ichiryuu = 0;
     for (std::int32_t day = Day_Number(year, 1, 1); day <= Day_Number(year, 12, 31); ++day) {
       const tagOldCalendarDate old = Old_Calendar_Date(DayNumber{day});
-      const std::optional<tagDayAnnotations> now = Day_Annotations(day, old.month, old.day);
+      const Sky_Result<tagDayAnnotations> now = Day_Annotations(day, old.month, old.day);
       ASSERT_TRUE(now) << day;
       const tagDayAnnotations& a = *now;
       const tagDayAnnotations& b = *before;
@@ -262,7 +262,7 @@ TEST(DayAnnotations, SweepOf1873To2100) {
 // 土用の丑の日 lie between the 土用の入り of the 雑節 and the next 立.
 TEST(DayAnnotations, DoyouNoUshiLieInTheZassetsusDoyou) {
   for (int year : {1873, 1950, 2025, 2100}) {
-    const std::optional<tagSeasonInstants> season = Season_Instants(year);
+    const Sky_Result<tagSeasonInstants> season = Season_Instants(year);
     ASSERT_TRUE(season);
     for (const Ymd& d : days_with(kDoyouNoUshi, year)) {
       const std::int32_t day = Day_Number(d.year, d.month, d.day);
