@@ -10,6 +10,7 @@
 #include "lib/day_json.h"
 #include "lib/day_view.h"
 #include "lib/holiday_days.h"
+#include "lib/sky_theories.h"
 #include "lib/utf8_names.h"
 #include "sorafumi/day.h"
 #include "text/utf8_text.h"
@@ -91,7 +92,6 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year, &view.theories);
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
-  view.ephemeris = holiday.ephemeris();
   view.table_names = true;
   return add_annotations(view, a, date.year);
 }
@@ -131,7 +131,7 @@ Result<DayAnswer> day(const Date& date, const Options& options) {
   if (std::optional<Error> refusal = detail::day_view(date, view, detail::calendar_options(options)))
     return *std::move(refusal);
   Result<DayAnswer> answer = detail::answer_of(date, view);
-  answer.set_ephemeris(view.ephemeris);
+  answer.set_ephemeris(detail::ephemeris_of(view.theories));
   return answer;
 }
 

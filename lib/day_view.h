@@ -30,9 +30,8 @@ struct DayView {
   int day_kanshi_index = 0;
   int year_kanshi_index = 0;
   int shuku_index = 0;
-  Ephemeris ephemeris = Ephemeris::none;  // what gave the holidays' equinoxes
-  // Every theory of the sky the view asked: the holidays' and the 暦注's
-  // (the answer's ephemeris names the holidays' alone).
+  // Every theory of the sky the view asked: the holidays' equinoxes and the
+  // Sun of the 暦注. The answer's ephemeris names them.
   tagSkyTheories theories;
   // The 暦注: every pointer set when the view is made (null in a default view).
   int sekki_month = 0;

@@ -56,8 +56,8 @@ T checked(sorafumi::Result<T> result) {
 
 }  // namespace
 
-py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written, const sorafumi::DayAnswer& day,
-                     const sorafumi::Options& options) {
+py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
+                     const sorafumi::Result<sorafumi::DayAnswer>& day, const sorafumi::Options& options) {
   std::optional<sorafumi::Result<sorafumi::AlmanacTexts>> texts;
   std::optional<sorafumi::Result<sorafumi::RiseSet>> sky;
   {
@@ -65,7 +65,9 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
     texts = sorafumi::almanac_texts(read.date, options);
     if (*texts) sky = sorafumi::rise_set(read.date, options);
   }
-  sorafumi::Ephemeris used = combined(texts->ephemeris(), sky ? sky->ephemeris() : sorafumi::Ephemeris::none);
+  // As --json: the theory of the day's own answer (its holidays and 暦注) too.
+  sorafumi::Ephemeris used = combined(combined(texts->ephemeris(), sky ? sky->ephemeris() : sorafumi::Ephemeris::none),
+                                      day.ephemeris());
   const sorafumi::AlmanacTexts shown = checked(std::move(*texts));
   const sorafumi::RiseSet rise = checked(std::move(*sky));
   py::dict year = year_dict_of(read.date.year);
@@ -95,7 +97,7 @@ py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
                           py::arg("latitude") = decimals(options.place.latitude, 4),
                           py::arg("longitude") = decimals(options.place.longitude, 4));
   if (used != sorafumi::Ephemeris::none) out["ephemeris"] = sorafumi::ephemeris_name(used);
-  out["day"] = day_dict(day);
+  out["day"] = day_dict(*day);
   return out;
 }
 

@@ -10,7 +10,7 @@ namespace sorafumi_python {
 // {"date", ["converted_from", "note",] "line", "terms", "phases", "grid",
 // "precise", "almanac", "day"}; `written` is the text the date was read
 // from, when the Japanese calendar named it.
-py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written, const sorafumi::DayAnswer& day,
-                     const sorafumi::Options& options = {});
+py::dict full_answer(const sorafumi::ReadDate& read, const std::string& written,
+                     const sorafumi::Result<sorafumi::DayAnswer>& day, const sorafumi::Options& options = {});
 
 }  // namespace sorafumi_python

@@ -26,7 +26,7 @@ py::dict day(const py::handle& x, bool full, int leap_2033, const py::object& pl
     return sorafumi::day(read.date, options);
   }();
   if (!answer) raise_value_error(answer.error());
-  if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), *answer, options);
+  if (full) return full_answer(read, py::isinstance<py::str>(x) ? utf8_of(x) : std::string(), answer, options);
   py::dict out;
   put_date(out.ptr(), read.date);
   if (read.note) put(out.ptr(), keys().note, text(*read.note));

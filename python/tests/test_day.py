@@ -24,6 +24,7 @@ DAY_TEXTS = [
     "旧暦2023年閏2月29日",     # an old-calendar date by its lunar year
     "推古天皇12年4月3日",      # an emperor's year
     "令和5年4月19日",          # a Gregorian era date
+    "1801-06-01",              # the 暦注 follow the Sun from late 1799, before the files: moshier
 ]
 
 

@@ -57,7 +57,7 @@ const DayCase kDays[] = {
     {{2023, 5, 3}, sorafumi::Leap2033::seventh, "a holiday"},
     {{2033, 12, 22}, sorafumi::Leap2033::eleventh, "the reading of 2033 chooses the lunar date"},
     {{1582, 6, 21}, sorafumi::Leap2033::seventh, "a Julian date of the northern and main courts' time"},
-    {{-666, 1, 1}, sorafumi::Leap2033::seventh, "before the month table: no lunar date, no 暦注"},
+    {{-666, 1, 1}, sorafumi::Leap2033::seventh, "before the month table: no lunar date, no 六曜"},
     {{2100, 12, 31}, sorafumi::Leap2033::seventh, "the almanac's last day, computed from the sky"},
 };
 

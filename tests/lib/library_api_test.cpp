@@ -96,6 +96,28 @@ TEST(LibraryOptions, ThePlaceOfTheOptionsIsThePlaceOfTheSky) {
   EXPECT_DOUBLE_EQ(home.sunrise->jd_ut, sorafumi::rise_set({2026, 6, 21}).value().sunrise->jd_ut);
 }
 
+// A day's answer names the theory of the sky behind all of it: the holidays'
+// equinoxes and the Sun of the 暦注, which for a day of 1801 is found from
+// late 1799, before the ephemeris files begin.
+TEST(LibraryDay, TheAnswerNamesTheTheoryOfAllItUsed) {
+  const struct {
+    Date date;
+    sorafumi::Ephemeris ephemeris;
+  } cases[] = {
+      {{2023, 4, 19}, sorafumi::Ephemeris::files},
+      {{2023, 5, 3}, sorafumi::Ephemeris::files},  // a holiday
+      {{1802, 6, 1}, sorafumi::Ephemeris::files},
+      {{1801, 6, 1}, sorafumi::Ephemeris::moshier},
+      {{1700, 3, 3}, sorafumi::Ephemeris::moshier},
+      {{-666, 1, 1}, sorafumi::Ephemeris::moshier},  // no lunar date yet, but the 暦注 follow the Sun
+  };
+  for (const auto& c : cases) {
+    const auto answer = sorafumi::day(c.date);
+    ASSERT_TRUE(answer) << sorafumi::date_text(c.date);
+    EXPECT_EQ(answer.ephemeris(), c.ephemeris) << sorafumi::date_text(c.date);
+  }
+}
+
 TEST(LibraryFromLunar, OldCalendarDatesToCivilOnes) {
   const struct {
     LunarDate lunar;
