@@ -30,26 +30,35 @@ char separator_of(RowFormat format) { return format == RowFormat::tsv ? '\t' : '
 // A TSV field: every control byte (a tab among them) as \xNN and a backslash
 // as \\, so a field never splits its line and each row reads back to its
 // text (a tab and the four characters \x09 differ).
+// Runs of plain bytes go out whole.
 void append_tsv_field(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    } else if (c == '\\') {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && b != 0x7F && b != '\\') continue;
+    out.append(text.data() + plain, i - plain);
+    plain = i + 1;
+    if (b == '\\') {
       out += "\\\\";
     } else {
-      out += c;
+      const char escaped[4] = {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+      out.append(escaped, 4);
     }
   }
+  out.append(text.data() + plain, text.size() - plain);
 }
 
 // A field known to be UTF-8 (the almanac's names, a checked text).
-void append_utf8_field(std::string& out, std::string_view text, RowFormat format) {
-  if (format == RowFormat::tsv) append_tsv_field(out, text);
+template <RowFormat format>
+void append_utf8_field(std::string& out, std::string_view text) {
+  if constexpr (format == RowFormat::tsv) append_tsv_field(out, text);
   else Append_Csv_Field(out, text);
+}
+
+void append_utf8_field(std::string& out, std::string_view text, RowFormat format) {
+  if (format == RowFormat::tsv) append_utf8_field<RowFormat::tsv>(out, text);
+  else append_utf8_field<RowFormat::csv>(out, text);
 }
 
 void append_date(std::string& out, const Date& date) {
@@ -57,8 +66,10 @@ void append_date(std::string& out, const Date& date) {
   out.append(text, Write_Iso_Date(text, date.year, date.month, date.day));
 }
 
-void append_columns(std::string& out, const Date& date, const detail::DayView& d, RowFormat format) {
-  const char separator = separator_of(format);
+// One format at a time, so that each name's field is written without a look at the format.
+template <RowFormat format>
+void append_columns(std::string& out, const Date& date, const detail::DayView& d) {
+  constexpr char separator = format == RowFormat::tsv ? '\t' : ',';
   append_date(out, date);
   out += separator;
   if (d.lunar) {
@@ -72,9 +83,15 @@ void append_columns(std::string& out, const Date& date, const detail::DayView& d
   } else {
     out.append(3, separator);  // four empty columns
   }
+  // The almanac's own names hold no tab, comma, quote, control byte or
+  // backslash: they go out as they are.
+  const auto field = [&](const std::string& text) {
+    if (d.table_names) out += text;
+    else append_utf8_field<format>(out, text);
+  };
   const auto name = [&](const std::string* text) {
     out += separator;
-    if (text) append_utf8_field(out, *text, format);
+    if (text) field(*text);
   };
   name(d.era);
   out += separator;
@@ -94,7 +111,7 @@ void append_columns(std::string& out, const Date& date, const detail::DayView& d
   out += separator;
   for (int i = 0; i < d.senjitsu_count; ++i) {
     if (i) out += ' ';
-    append_utf8_field(out, *d.senjitsu[i], format);
+    field(*d.senjitsu[i]);
   }
   name(d.kou);
   out += separator;  // no error
@@ -115,7 +132,8 @@ std::optional<Error> append_day_columns(std::string& out, const Date& date, RowF
                                         const Options& options) {
   detail::DayView view;
   if (std::optional<Error> refusal = detail::day_view(date, view, detail::calendar_options(options))) return refusal;
-  append_columns(out, date, view, format);
+  if (format == RowFormat::tsv) append_columns<RowFormat::tsv>(out, date, view);
+  else append_columns<RowFormat::csv>(out, date, view);
   return std::nullopt;
 }
 
