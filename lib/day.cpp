@@ -89,7 +89,7 @@ std::optional<Error> detail::day_view(const Date& date, DayView& view, const tag
   // The table starts at 軫 for the day rule; the index counts from 角, as the
   // mansions are listed.
   view.shuku_index = (a.shuku + 27) % 28;
-  Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year, &view.theories);
+  Result<const std::string*> holiday = holiday_of_day(a.day_number, date.year, view.theories);
   if (!holiday) return holiday.error();
   view.holiday = *holiday;
   view.table_names = true;

@@ -25,7 +25,7 @@ constexpr const char* kColumns[] = {"date",          "lunar_year",       "lunar_
                                     "error"};
 constexpr std::size_t kColumnCount = std::size(kColumns);
 
-char separator_of(RowFormat format) { return format == RowFormat::tsv ? '\t' : ','; }
+constexpr char separator_of(RowFormat format) { return format == RowFormat::tsv ? '\t' : ','; }
 
 // A TSV field: every control byte (a tab among them) as \xNN and a backslash
 // as \\, so a field never splits its line and each row reads back to its
@@ -69,7 +69,7 @@ void append_date(std::string& out, const Date& date) {
 // One format at a time, so that each name's field is written without a look at the format.
 template <RowFormat format>
 void append_columns(std::string& out, const Date& date, const detail::DayView& d) {
-  constexpr char separator = format == RowFormat::tsv ? '\t' : ',';
+  constexpr char separator = separator_of(format);
   append_date(out, date);
   out += separator;
   if (d.lunar) {

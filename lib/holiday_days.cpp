@@ -8,7 +8,6 @@
 
 #include "calendar/almanac_year.h"
 #include "calendar/holidays.h"
-#include "lib/sky_theories.h"
 #include "lib/utf8_names.h"
 
 namespace sorafumi::detail {
@@ -42,18 +41,15 @@ Result<const YearHolidays*> year_holidays(int civil_year) {
 
 }  // namespace
 
-Result<const std::string*> holiday_of_day(std::int32_t day_number, int civil_year, tagSkyTheories* theories) {
+Result<const std::string*> holiday_of_day(std::int32_t day_number, int civil_year, tagSkyTheories& theories) {
   if (civil_year < kHolidayFirstYear || civil_year > kHolidayLastYear) return static_cast<const std::string*>(nullptr);
   const Result<const YearHolidays*> year = year_holidays(civil_year);
   if (!year) return year.error();
-  if (theories) *theories = (*year)->theories;
+  theories |= (*year)->theories;
   const auto& days = (*year)->days;
   const auto at = std::lower_bound(days.begin(), days.end(), day_number,
                                    [](const auto& h, std::int32_t d) { return h.first < d; });
-  Result<const std::string*> found =
-      at == days.end() || at->first != day_number ? nullptr : &at->second;
-  found.set_ephemeris(ephemeris_of((*year)->theories));
-  return found;
+  return at == days.end() || at->first != day_number ? nullptr : &at->second;
 }
 
 }  // namespace sorafumi::detail

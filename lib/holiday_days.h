@@ -12,10 +12,8 @@ namespace sorafumi::detail {
 
 // The holiday's name (UTF-8), or none. A year's holidays are computed once
 // (the equinoxes come from the true Sun) and kept, read without a lock; the
-// reference stays good for the life of the process. The result's ephemeris
-// is the theory that gave the year's equinoxes (none outside the law's years);
-// `theories`, when given, receives them in full.
-Result<const std::string*> holiday_of_day(std::int32_t day_number, int civil_year,
-                                          tagSkyTheories* theories = nullptr);
+// reference stays good for the life of the process. The theories that gave
+// the year's equinoxes are added to `theories` (none outside the law's years).
+Result<const std::string*> holiday_of_day(std::int32_t day_number, int civil_year, tagSkyTheories& theories);
 
 }  // namespace sorafumi::detail
