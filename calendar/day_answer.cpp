@@ -108,3 +108,20 @@ tagDayAnswer Day_Answer(std::int32_t day_number, const tagCalendarOptions& optio
   a.year_branch = cycle(name_year + 8, 12);  // 4 (甲子) is branch 0
   return a;
 }
+
+std::vector<const char*> Day_Era_Labels() {
+  std::vector<const char*> labels;
+  for (int i = 0; i < kHistoryCount; ++i) {
+    const tagHistory& h = History_table[i];
+    if (h.gengou[0] != '(' && h.gengou[0] != '\0') labels.push_back(h.gengou);
+  }
+  return labels;
+}
+
+std::vector<const char*> Day_Emperor_Labels() {
+  std::vector<const char*> labels;
+  for (int i = 0; i < kTennou3Count; ++i) labels.push_back(early_emperor_name(&Tennou3[i]));
+  for (int i = 0; i < kHistoryCount; ++i)
+    if (History_table[i].tennou[0] != '\0') labels.push_back(History_table[i].tennou);
+  return labels;
+}

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "calendar/calendar_options.h"
 #include "calendar/day_number.h"
@@ -46,3 +47,8 @@ struct tagDayAnswer {
 // The answer for a day the almanac's civil calendar has (Civil_Date(day) of
 // any day number gives one), in the reading of 2033 that `options` choose.
 tagDayAnswer Day_Answer(std::int32_t day_number, const tagCalendarOptions& options = {});
+
+// Every era label and every emperor label Day_Answer can give, in order of
+// the tables (so, of time), a label as often as its table holds it.
+std::vector<const char*> Day_Era_Labels();
+std::vector<const char*> Day_Emperor_Labels();

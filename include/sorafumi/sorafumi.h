@@ -12,6 +12,7 @@
 #include "sorafumi/chrono.h"
 #include "sorafumi/dates.h"
 #include "sorafumi/lines.h"
+#include "sorafumi/names.h"
 #include "sorafumi/day.h"
 #include "sorafumi/day_rows.h"
 #include "sorafumi/eclipses.h"

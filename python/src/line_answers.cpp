@@ -2,7 +2,12 @@
 
 #include <sorafumi/lines.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "day_values.h"
 
@@ -111,23 +116,22 @@ void answer_block(const std::vector<Line>& lines, std::vector<Answer>& answers, 
   for (const Line& line : lines) answers.push_back(answer(line, options));
 }
 
-// A str item's echo is the str itself unless a line end was cut; any other
-// item is echoed as it came.
-py::object echo(const Line& line) { return line.cut ? text(line.item.text()) : line.original; }
-
-py::object answer_dict(const Line& line, const Answer& a) {
+// Everything of an item's answer dict but its "input".
+void put_answer(PyObject* dict, const Answer& a) {
   const Keys& k = keys();
+  if (!a.day) {
+    put(dict, k.error, text(a.error));
+    return;
+  }
+  put_date(dict, a.date);
+  if (a.note) put(dict, k.note, text(*a.note));
+  if (a.span && PyDict_SetItemString(dict, "span", span_dict(*a.span).ptr()) != 0) throw py::error_already_set();
+  put(dict, k.day, day_dict(*a.day));
+}
+
+py::object new_dict() {
   auto dict = py::reinterpret_steal<py::object>(PyDict_New());
   if (!dict) throw py::error_already_set();
-  put(dict.ptr(), k.input, echo(line));
-  if (!a.day) {
-    put(dict.ptr(), k.error, text(a.error));
-  } else {
-    put_date(dict.ptr(), a.date);
-    if (a.note) put(dict.ptr(), k.note, text(*a.note));
-    if (a.span && PyDict_SetItemString(dict.ptr(), "span", span_dict(*a.span).ptr()) != 0) throw py::error_already_set();
-    put(dict.ptr(), k.day, day_dict(*a.day));
-  }
   return dict;
 }
 
@@ -139,28 +143,144 @@ void feel_signals() {
 
 }  // namespace
 
-void answer_items(const py::iterable& items, const BlockHandler& on_block, const sorafumi::Options& options) {
+py::object echo(const Line& line) { return line.cut ? text(line.item.text()) : line.original; }
+
+namespace {
+
+// The items met so far, by what they read as: an open-addressed table whose
+// slots hold a short key themselves, so that a row's look-up touches one
+// slot and no node. Bounded: past kMost distinct items a new one is answered
+// alone, so that a column of all different texts does not hold a second copy
+// of itself.
+class DistinctItems {
+ public:
+  // What an item reads as, and its place in the table.
+  struct Key {
+    std::string text;  // empty for an item answered alone
+    std::size_t hash = 0;
+  };
+  // The item's key. A line refused for its length is answered alone: its cut
+  // text hides the length.
+  static void key(const Line& line, Key& key) {
+    key.text.clear();
+    const DateItem& item = line.item;
+    switch (item.kind) {
+      case DateItem::Kind::text:
+        if (line.too_long) return;
+        key.text += 't';
+        key.text += item.text();
+        break;
+      case DateItem::Kind::civil: {
+        const std::int32_t day = sorafumi::day_number(item.civil);
+        key.text += 'c';
+        key.text.append(reinterpret_cast<const char*>(&day), sizeof day);
+        break;
+      }
+      default:  // a gap or a value of no date: its refusal is its answer
+        key.text += 'r';
+        key.text += item.refusal;
+        break;
+    }
+    key.hash = std::hash<std::string_view>{}(key.text);
+  }
+  // The number of an earlier item of the same key; if none, remember() then
+  // keeps this one under the number given.
+  std::optional<std::uint32_t> find(const Key& key) {
+    if (key.text.empty() || slots_.empty()) return std::nullopt;
+    for (std::size_t i = key.hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.answer == 0) {
+        free_ = i;
+        return std::nullopt;
+      }
+      if (slot.hash == key.hash && key_of(slot) == key.text) return slot.answer - 1;
+    }
+  }
+  void remember(const Key& key, std::uint32_t number) {
+    if (key.text.empty() || count_ >= kMost) return;
+    if ((count_ + 1) * 2 > slots_.size()) grow(key.hash);
+    Slot& slot = slots_[free_];
+    slot.hash = key.hash;
+    slot.answer = number + 1;
+    slot.size = static_cast<std::uint32_t>(key.text.size());
+    if (key.text.size() <= sizeof slot.bytes) {
+      std::memcpy(slot.bytes, key.text.data(), key.text.size());
+    } else {
+      slot.at = keys_.size();
+      keys_ += key.text;
+    }
+    ++count_;
+  }
+
+ private:
+  static constexpr std::size_t kMost = std::size_t{1} << 17;
+  struct Slot {
+    std::size_t hash = 0;
+    std::uint32_t answer = 0;  // the answer's number + 1; 0 for an empty slot
+    std::uint32_t size = 0;
+    union {
+      char bytes[16];   // a key this short
+      std::size_t at;   // where a longer one begins in keys_
+    };
+  };
+  std::string_view key_of(const Slot& slot) const {
+    return {slot.size <= sizeof slot.bytes ? slot.bytes : keys_.data() + slot.at, slot.size};
+  }
+  // Twice the slots, the keys placed again; free_ then the new key's free slot.
+  void grow(std::size_t hash) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(1024, slots_.size() * 2)));
+    const std::size_t mask = slots_.size() - 1;
+    const auto free_slot = [&](std::size_t hash) {
+      std::size_t i = hash & mask;
+      while (slots_[i].answer != 0) i = (i + 1) & mask;
+      return i;
+    };
+    for (const Slot& slot : old)
+      if (slot.answer != 0) slots_[free_slot(slot.hash)] = slot;
+    free_ = free_slot(hash);
+  }
+
+  std::size_t free_ = 0;
+  std::size_t count_ = 0;
+  std::vector<Slot> slots_;
+  std::string keys_;
+};
+
+}  // namespace
+
+void answer_distinct(const py::iterable& items, const RowHandler& on_row, const BlockHandler& on_distinct,
+                     const sorafumi::Options& options) {
   // A str is an iterable of one-letter lines; it is surely one line meant for convert().
   if (py::isinstance<py::str>(items)) throw py::type_error("expected an iterable of dates, not a str (use convert() for one line)");
   const CollectorPause pause;
+  DistinctItems distinct;
+  std::uint32_t count = 0;
   std::vector<Line> lines;
   std::vector<Answer> answers;
   lines.reserve(kBlock);
   answers.reserve(kBlock);
-  bool first = true;
   const auto flush = [&] {
-    feel_signals();
     {
       py::gil_scoped_release unlocked;
       answer_block(lines, answers, options);
     }
-    on_block(lines, answers);
+    on_distinct(lines, answers);
     lines.clear();
     answers.clear();
   };
+  DistinctItems::Key key;
+  std::size_t rows = 0;
   for (const py::handle item : items) {
-    lines.push_back(read_line(item, first));
-    first = false;
+    if (++rows % kBlock == 0) feel_signals();
+    Line line = read_line(item, rows == 1);
+    DistinctItems::key(line, key);
+    if (const std::optional<std::uint32_t> earlier = distinct.find(key)) {
+      on_row(line, *earlier);
+      continue;
+    }
+    distinct.remember(key, count);
+    on_row(line, count++);
+    lines.push_back(std::move(line));
     if (lines.size() == kBlock) flush();
   }
   if (!lines.empty()) flush();
@@ -174,14 +294,75 @@ py::object convert_line(const py::handle& item, const sorafumi::Options& options
     py::gil_scoped_release unlocked;
     a = answer(line, options);
   }
-  return answer_dict(line, a);
+  py::object dict = new_dict();
+  put(dict.ptr(), keys().input, echo(line));
+  put_answer(dict.ptr(), a);
+  return dict;
 }
 
+namespace {
+
+// A copy of an answer's plain data that shares no dict or list with it, so
+// that a caller who changes one row changes no other.
+py::object fresh(PyObject* value) {
+  if (PyDict_CheckExact(value)) {
+    auto copy = py::reinterpret_steal<py::object>(PyDict_Copy(value));
+    if (!copy) throw py::error_already_set();
+    Py_ssize_t at = 0;
+    PyObject *key, *inner;
+    // Setting a key the dict holds moves nothing, so the walk goes on.
+    while (PyDict_Next(copy.ptr(), &at, &key, &inner))
+      if (PyDict_CheckExact(inner) || PyList_CheckExact(inner)) put(copy.ptr(), key, fresh(inner));
+    return copy;
+  }
+  if (PyList_CheckExact(value)) {
+    const Py_ssize_t n = PyList_GET_SIZE(value);
+    auto copy = py::reinterpret_steal<py::object>(PyList_New(n));
+    if (!copy) throw py::error_already_set();
+    for (Py_ssize_t i = 0; i < n; ++i) PyList_SET_ITEM(copy.ptr(), i, fresh(PyList_GET_ITEM(value, i)).release().ptr());
+    return copy;
+  }
+  return py::reinterpret_borrow<py::object>(value);
+}
+
+}  // namespace
+
 py::list convert_lines(const py::iterable& items, const sorafumi::Options& options) {
-  py::list out;
-  answer_items(items, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
-    for (std::size_t i = 0; i < lines.size(); ++i) out.append(answer_dict(lines[i], answers[i]));
+  // Each distinct answer's dict is made once, less its "input"; each row is
+  // its echo and a fresh copy of the rest, the last row taking the original.
+  const CollectorPause pause;
+  std::vector<std::pair<py::object, std::uint32_t>> rows;
+  const Py_ssize_t expected = PyObject_LengthHint(items.ptr(), 0);
+  if (expected < 0) throw py::error_already_set();
+  rows.reserve(static_cast<std::size_t>(expected));
+  std::vector<py::object> answered;  // the dicts without "input"
+  std::vector<std::uint32_t> uses;
+  answer_distinct(items, [&](const Line& line, std::uint32_t answer) {
+    rows.emplace_back(echo(line), answer);
+    if (answer == uses.size()) uses.push_back(0);
+    ++uses[answer];
+  }, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      answered.push_back(new_dict());
+      put_answer(answered.back().ptr(), answers[i]);
+    }
   }, options);
+  auto out = py::reinterpret_steal<py::list>(PyList_New(static_cast<Py_ssize_t>(rows.size())));
+  if (!out) throw py::error_already_set();
+  PyObject* input = keys().input;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r % kBlock == 0) feel_signals();
+    auto& [echoed, number] = rows[r];
+    py::object row = new_dict();
+    put(row.ptr(), input, std::move(echoed));
+    const bool last = --uses[number] == 0;
+    Py_ssize_t at = 0;
+    PyObject *key, *value;
+    while (PyDict_Next(answered[number].ptr(), &at, &key, &value))
+      put(row.ptr(), key, last ? py::reinterpret_borrow<py::object>(value) : fresh(value));
+    if (last) answered[number] = py::object();
+    PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(r), row.release().ptr());
+  }
   return out;
 }
 

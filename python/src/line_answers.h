@@ -36,12 +36,24 @@ struct Answer {
   std::string error;                // set when there is no day
 };
 
-// Every item of the iterable read and answered in order, a block at a time:
-// the library works without the GIL, then on_block (with the GIL) takes the
-// block's items and answers. Ctrl-C (any signal whose handler raises) is
-// felt between blocks, a few milliseconds apart.
+// Every item of the iterable read in order, and each distinct item answered
+// once: a data column names the same days over and over, and an item that
+// reads as an earlier one (the same text, the same day of a date, the same
+// gap) shares its answer, as pandas' to_datetime shares a repeated string's.
+// on_row (with the GIL) takes each row as it is read, with the number of its
+// answer (0, 1, ... in order of first appearance); the answer may come later.
+// The distinct items are answered a block at a time without the GIL, then
+// on_distinct (with the GIL) takes the block's items and answers, numbered on
+// from the blocks before. Ctrl-C (any signal whose handler raises) is felt
+// between blocks of rows, a few milliseconds apart.
+using RowHandler = std::function<void(const Line&, std::uint32_t answer)>;
 using BlockHandler = std::function<void(const std::vector<Line>&, const std::vector<Answer>&)>;
-void answer_items(const py::iterable& items, const BlockHandler& on_block, const sorafumi::Options& options = {});
+void answer_distinct(const py::iterable& items, const RowHandler& on_row, const BlockHandler& on_distinct,
+                     const sorafumi::Options& options = {});
+
+// The echo of an item: a str as the batch echoes it (the str itself, unless
+// a line end was cut), any other item as it came.
+py::object echo(const Line& line);
 
 // The answer for one item; a value that names no day gives an error answer.
 py::object convert_line(const py::handle& line, const sorafumi::Options& options = {});

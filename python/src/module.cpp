@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 
 #include <sorafumi/day.h>
+#include <sorafumi/names.h>
 #include <sorafumi/version.h>
 
 #include "date_argument.h"
@@ -73,6 +74,28 @@ py::list eras() {
   return out;
 }
 
+template <class Names>
+py::list list_of_names(const Names& names) {
+  py::list out;
+  for (const std::string& one : names) out.append(name(one));
+  return out;
+}
+
+py::dict names() {
+  const sorafumi::CycleNames& cycles = sorafumi::cycle_names();
+  py::dict out;
+  out["weekday"] = list_of_names(cycles.weekday);
+  out["rokuyou"] = list_of_names(cycles.rokuyou);
+  out["kanshi"] = list_of_names(cycles.kanshi);
+  out["shuku"] = list_of_names(cycles.shuku);
+  out["juunichoku"] = list_of_names(cycles.juunichoku);
+  out["kyusei"] = list_of_names(cycles.kyusei);
+  out["kou"] = list_of_names(cycles.kou);
+  out["era"] = list_of_names(sorafumi::era_names());
+  out["emperor"] = list_of_names(sorafumi::emperor_names());
+  return out;
+}
+
 py::object frame_of(const py::iterable& values, int leap_2033, const py::object& place) {
   return frame(values, options_of(leap_2033, place));
 }
@@ -104,6 +127,7 @@ Functions:
     columns(values)     the same as a dict of lists, without pandas
     from_lunar(y, m, d, leap=False)  an old-calendar date's civil day
     eras()              the era table
+    names()             the names of each cycle, by index, and every era and emperor
 
 day, convert, convert_many, from_lunar, frame and columns take the keywords leap_2033= (the
 reading of 2033: 7, 11 or 1) and place= (the observer of the rise and set
@@ -209,6 +233,19 @@ leap=True) exists only with leap_2033=11.
     '1582-06-21'
 )";
 
+constexpr const char* kNamesDoc = R"(names() -> dict of lists
+
+The names an answer gives, each list in the order of its index: weekday
+(日 0), rokuyou (先勝 0), kanshi (甲子 0; days, years and 節月), shuku
+(角 0), juunichoku (建 0), kyusei (一白水星 0), kou (東風解凍 0); and era and
+emperor: every name day() gives as a day's era or emperor, once each, in
+order of time. frame() makes these its columns' categories.
+
+    >>> n = sorafumi.names()
+    >>> n["kanshi"][43], n["shuku"][13], n["era"][0], n["era"][-1]
+    ('丁未', '壁', '大化', '令和')
+)";
+
 constexpr const char* kErasDoc = R"(eras() -> list of dict
 
 The era table, 大化 to 令和, in order of first day, the northern court's
@@ -256,25 +293,28 @@ Series keeps its index), in order, with typed columns:
     jdn          Int32     the Julian day number
     gregorian    datetime64[ns]  the proleptic Gregorian day (NaT outside
                            pandas' range, 1677-09-22 to 2262-04-11)
-    lunar_year, lunar_month, lunar_day   Int32;  leap   boolean
-    era, emperor, weekday, rokuyou, day_kanshi, year_kanshi, shuku,
-    holiday      string;   era_year, reign_year   Int32
+    lunar_year   Int32;  lunar_month, lunar_day   Int8;  leap   boolean
+    era, emperor, weekday, rokuyou, day_kanshi, year_kanshi, shuku
+                 category  each with every name of its list (names())
+    holiday      string;   era_year, reign_year   Int16
     weekday_index, rokuyou_index, day_kanshi_index, year_kanshi_index,
-    shuku_index  Int32     each name's place in its cycle (Sunday, 先勝, 甲子, 角: 0)
-    sekki_month  Int32     the 節月 (1: 寅月 from 立春)
+    shuku_index  Int8      each name's place in its cycle (Sunday, 先勝, 甲子, 角: 0)
+    sekki_month  Int8      the 節月 (1: 寅月 from 立春)
     sekki_month_kanshi, juunichoku, kyusei_year, kyusei_month, kyusei_day,
-    kou          string    the 暦注;  senjitsu  string  the 選日, blank-separated
+    kou          category  the 暦注;  senjitsu  string  the 選日, blank-separated
     note         string    the era in force, when the written one was not
     error        string    why the item names no day
 
-<NA> where a row has no value. Works unchanged on each partition of a
+Items that read the same (the same text, a date or time of the same day,
+the same kind of gap) are answered once and share their answer.
+<NA> (NaN in a category) where a row has no value. Works unchanged on each partition of a
 dask.dataframe: ``series.map_partitions(sorafumi.frame, meta=sorafumi.frame([]))``.
 Raises ImportError without pandas (columns() needs none).
 
     >>> sorafumi.frame(["2023-04-19", None])[["date", "rokuyou", "error"]]
              date rokuyou                                 error
     0  2023-04-19      赤口                                  <NA>
-    1        <NA>    <NA>  no date: the value is missing (None)
+    1        <NA>     NaN  no date: the value is missing (None)
 )";
 
 constexpr const char* kColumnsDoc = R"(columns(values) -> dict of lists
@@ -307,6 +347,7 @@ PYBIND11_MODULE(sorafumi, m) {
   m.def("_from_lunar", &from_lunar, py::arg("year"), py::arg("month"), py::arg("day"), py::arg("leap") = false,
         py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none());
   m.def("_eras", &eras);
+  m.def("_names", &names);
   m.def("_year", &year_dict, py::arg("y"));
   m.def("_frame", &frame_of, py::arg("values"), py::kw_only(), py::arg("leap_2033") = 7, py::arg("place") = py::none());
   m.def("_columns", &columns_of, py::arg("values"), py::kw_only(), py::arg("leap_2033") = 7,
@@ -327,6 +368,9 @@ def from_lunar(year, month, day, leap=False, *, leap_2033=7, place=None):
 def eras():
     return _eras()
 
+def names():
+    return _names()
+
 def year(y):
     return _year(y)
 
@@ -339,6 +383,7 @@ def columns(values, *, leap_2033=7, place=None):
            m.attr("__dict__"));
   for (const auto& [name, doc] : {std::pair{"day", kDayDoc}, {"convert", kConvertDoc}, {"convert_many", kConvertManyDoc},
                                   {"year", kYearDoc}, {"frame", kFrameDoc}, {"columns", kColumnsDoc},
-                                  {"from_lunar", kFromLunarDoc}, {"eras", kErasDoc}})
+                                  {"from_lunar", kFromLunarDoc}, {"eras", kErasDoc},
+                                  {"names", kNamesDoc}})
     m.attr(name).attr("__doc__") = doc;
 }

@@ -3,12 +3,16 @@
 #include <pybind11/numpy.h>
 
 #include <datetime.h>
+#include <sorafumi/names.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -20,19 +24,28 @@ namespace sorafumi_python {
 namespace {
 
 // Each column is one line of kColumns: its name and how a row's value is
-// found. Kinds: a text made for the row, one of the almanac's names (shared
-// strs), a whole number, a yes/no, a day (the proleptic Gregorian day of a
-// day number).
-using TextOf = PyObject* (*)(const Line&, const Answer&);  // a new reference, or nullptr for none
+// found. Kinds: the row's item itself; a text made for the answer; one of the
+// almanac's names (shared strs); a name of a fixed list, a cycle's or the
+// eras' and emperors' (a category of its column, the same in every frame, so
+// that the frames of a Dask series' partitions join as one); a whole number;
+// a yes/no; a day (the proleptic Gregorian day of a day number).
+struct InputOf {};
+using TextOf = PyObject* (*)(const Answer&);  // a new reference, or nullptr for none
 using NameOf = const std::string* (*)(const sorafumi::DayAnswer&);
 using WholeOf = std::optional<std::int32_t> (*)(const Answer&);
 using FlagOf = std::optional<bool> (*)(const Answer&);
 struct DayOf {
   WholeOf day_number;
 };
+using Cycle = std::span<const std::string> (*)();
+struct CycleOf {
+  Cycle cycle;
+  NameOf name;
+};
 struct ColumnSpec {
   const char* name;
-  std::variant<TextOf, NameOf, WholeOf, FlagOf, DayOf> of;
+  std::variant<InputOf, TextOf, NameOf, CycleOf, WholeOf, FlagOf, DayOf> of;
+  int bytes = 4;  // a whole number's width in the frame: as narrow as its values allow
 };
 
 PyObject* new_text(std::string_view utf8) { return text(utf8).release().ptr(); }
@@ -56,80 +69,84 @@ std::optional<std::int32_t> day_number_of(const Answer& a) {
   return sorafumi::day_number(a.date);
 }
 
+template <std::size_t N>
+std::span<const std::string> all(const std::array<std::string, N>& names) {
+  return names;
+}
+std::span<const std::string> weekdays() { return all(sorafumi::cycle_names().weekday); }
+std::span<const std::string> rokuyou() { return all(sorafumi::cycle_names().rokuyou); }
+std::span<const std::string> kanshi() { return all(sorafumi::cycle_names().kanshi); }
+std::span<const std::string> shuku() { return all(sorafumi::cycle_names().shuku); }
+std::span<const std::string> juunichoku() { return all(sorafumi::cycle_names().juunichoku); }
+std::span<const std::string> kyusei() { return all(sorafumi::cycle_names().kyusei); }
+std::span<const std::string> kou() { return all(sorafumi::cycle_names().kou); }
+std::span<const std::string> eras() { return sorafumi::era_names(); }
+std::span<const std::string> emperors() { return sorafumi::emperor_names(); }
+
 const ColumnSpec kColumns[] = {
     // The item as text: a str as the batch echoes it, any other value as str() writes it; a gap has none.
-    {"input", TextOf{[](const Line& l, const Answer&) -> PyObject* {
-       switch (l.item.kind) {
-         case DateItem::Kind::text: return l.cut ? new_text(l.item.text()) : py::object(l.original).release().ptr();
-         case DateItem::Kind::absent: return nullptr;
-         default: {
-           PyObject* s = PyObject_Str(l.original.ptr());
-           if (!s) throw py::error_already_set();
-           return s;
-         }
-       }
-     }}},
-    {"date", TextOf{[](const Line&, const Answer& a) { return a.day ? date_str(a.date).release().ptr() : nullptr; }}},
+    {"input", InputOf{}},
+    {"date", TextOf{[](const Answer& a) { return a.day ? date_str(a.date).release().ptr() : nullptr; }}},
     {"jdn", WholeOf{day_number_of}},
     {"gregorian", DayOf{day_number_of}},
     {"lunar_year", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::year); }}},
-    {"lunar_month", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::month); }}},
+    {"lunar_month", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::month); }}, 1},
     {"leap", FlagOf{[](const Answer& a) -> std::optional<bool> {
        if (!a.day || !a.day->lunar) return std::nullopt;
        return a.day->lunar->leap;
      }}},
-    {"lunar_day", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::day); }}},
-    {"era", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.era); }}},
+    {"lunar_day", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::day); }}, 1},
+    {"era", CycleOf{eras, [](const sorafumi::DayAnswer& d) { return maybe(d.era); }}},
     {"era_year", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day || !a.day->era) return std::nullopt;
        return a.day->era_year;
-     }}},
-    {"emperor", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.emperor); }}},
+     }}, 2},
+    {"emperor", CycleOf{emperors, [](const sorafumi::DayAnswer& d) { return maybe(d.emperor); }}},
     {"reign_year", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day || !a.day->emperor) return std::nullopt;
        return a.day->reign_year;
-     }}},
-    {"weekday", NameOf{[](const sorafumi::DayAnswer& d) { return &d.weekday; }}},
-    {"rokuyou", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.rokuyou); }}},
-    {"day_kanshi", NameOf{[](const sorafumi::DayAnswer& d) { return &d.day_kanshi; }}},
-    {"year_kanshi", NameOf{[](const sorafumi::DayAnswer& d) { return &d.year_kanshi; }}},
-    {"shuku", NameOf{[](const sorafumi::DayAnswer& d) { return &d.shuku; }}},
+     }}, 2},
+    {"weekday", CycleOf{weekdays, [](const sorafumi::DayAnswer& d) { return &d.weekday; }}},
+    {"rokuyou", CycleOf{rokuyou, [](const sorafumi::DayAnswer& d) { return maybe(d.rokuyou); }}},
+    {"day_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.day_kanshi; }}},
+    {"year_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.year_kanshi; }}},
+    {"shuku", CycleOf{shuku, [](const sorafumi::DayAnswer& d) { return &d.shuku; }}},
     {"holiday", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.holiday); }}},
     // Each name's place in its cycle.
     {"weekday_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day) return std::nullopt;
        return a.day->weekday_index;
-     }}},
+     }}, 1},
     {"rokuyou_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day || !a.day->rokuyou_index) return std::nullopt;
        return *a.day->rokuyou_index;
-     }}},
+     }}, 1},
     {"day_kanshi_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day) return std::nullopt;
        return a.day->day_kanshi_index;
-     }}},
+     }}, 1},
     {"year_kanshi_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day) return std::nullopt;
        return a.day->year_kanshi_index;
-     }}},
+     }}, 1},
     {"shuku_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!a.day) return std::nullopt;
        return a.day->shuku_index;
-     }}},
+     }}, 1},
     // The 暦注, as the --tsv and --csv columns: none for a day without them
     // (before the month table), the 選日 in one text, blank-separated.
     {"sekki_month", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
        if (!annotated(a)) return std::nullopt;
        return a.day->sekki_month;
-     }}},
-    {"sekki_month_kanshi", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.sekki_month_kanshi); }}},
-    {"juunichoku", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.juunichoku); }}},
-    {"kyusei_year", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.year); }}},
-    {"kyusei_month", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.month); }}},
-    {"kyusei_day", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.day); }}},
+     }}, 1},
+    {"sekki_month_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return annotation(d, d.sekki_month_kanshi); }}},
+    {"juunichoku", CycleOf{juunichoku, [](const sorafumi::DayAnswer& d) { return annotation(d, d.juunichoku); }}},
+    {"kyusei_year", CycleOf{kyusei, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.year); }}},
+    {"kyusei_month", CycleOf{kyusei, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.month); }}},
+    {"kyusei_day", CycleOf{kyusei, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.day); }}},
     // The 選日 of a day come in a few hundred sets: each set's text is made
     // once and shared, like a name (the GIL keeps the buffer to one caller).
-    {"senjitsu", TextOf{[](const Line&, const Answer& a) -> PyObject* {
+    {"senjitsu", TextOf{[](const Answer& a) -> PyObject* {
        if (!annotated(a)) return nullptr;
        static std::string joined;
        joined.clear();
@@ -139,19 +156,19 @@ const ColumnSpec kColumns[] = {
        }
        return name(joined).release().ptr();
      }}},
-    {"kou", NameOf{[](const sorafumi::DayAnswer& d) { return annotation(d, d.kou); }}},
-    {"note", TextOf{[](const Line&, const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
-    {"error", TextOf{[](const Line&, const Answer& a) { return a.day ? nullptr : new_text(a.error); }}},
+    {"kou", CycleOf{kou, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kou); }}},
+    {"note", TextOf{[](const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
+    {"error", TextOf{[](const Answer& a) { return a.day ? nullptr : new_text(a.error); }}},
 };
 constexpr std::size_t kColumnCount = std::size(kColumns);
 
-// References to strs (nullptr for none), released with the column.
+// References to Python objects (nullptr for none), released with the vector.
 struct Objects {
   std::vector<PyObject*> cells;
   Objects() = default;
   Objects(const Objects&) = delete;
   Objects& operator=(const Objects&) = delete;
-  Objects(Objects&&) = default;
+  Objects(Objects&& other) noexcept : cells(std::exchange(other.cells, {})) {}
   Objects& operator=(Objects&& other) noexcept {
     release();
     cells = std::exchange(other.cells, {});
@@ -162,72 +179,94 @@ struct Objects {
     for (PyObject* o : cells) Py_XDECREF(o);
     cells.clear();
   }
-  // Hands the references over; the column is empty after.
-  std::vector<PyObject*> take() { return std::exchange(cells, {}); }
 };
 
-// A name column's strs at hand: a few slots chosen by the name's bytes, so
-// that a name that comes back (the weekday, the 干支, the era) is found
-// without the module's table of names.
-class NameCache {
+// A list's names by their place in it.
+class CycleCodes {
  public:
-  PyObject* new_reference(const std::string& value) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char ch : value) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
-    Slot& slot = slots_[hash % kSlots];
-    if (!slot.object || slot.text != value) {
-      slot.object = name(value).ptr();  // the table of names keeps it alive
-      slot.text = value;
-    }
-    Py_INCREF(slot.object);
-    return slot.object;
+  explicit CycleCodes(Cycle cycle) : names_(cycle()) {
+    for (std::size_t i = 0; i < names_.size(); ++i) code_.emplace(names_[i], static_cast<std::int16_t>(i));
+  }
+  // -1 for none (and for a name the list lacks, which the library never gives).
+  std::int16_t code(const std::string* name) const {
+    if (!name) return -1;
+    const auto found = code_.find(*name);
+    return found == code_.end() ? std::int16_t{-1} : found->second;
   }
 
  private:
-  static constexpr std::size_t kSlots = 128;
-  struct Slot {
-    std::string text;
-    PyObject* object = nullptr;
-  };
-  Slot slots_[kSlots];
+  std::span<const std::string> names_;
+  std::unordered_map<std::string_view, std::int16_t> code_;
 };
 
-// One column's cells as the pass fills them.
+// One column's cells, one per distinct answer (the input column: one per row).
 struct Cells {
   Objects objects;                    // texts and names
-  NameCache names;
+  std::vector<std::int16_t> codes;    // a list's names: their places, -1 for none
   std::vector<std::int32_t> numbers;  // whole numbers, days, yes/no as 0 and 1
-  std::vector<std::uint8_t> missing;  // for numbers: 1 where the row has no value
+  std::vector<std::uint8_t> missing;  // for numbers: 1 where the answer has no value
 };
 
-std::vector<Cells> read_columns(const py::iterable& values, const sorafumi::Options& options) {
-  std::vector<Cells> cells(kColumnCount);
-  // A list or a Series knows its length: the columns grow once, not by
-  // doubling (each doubling a copy and fresh pages).
-  const Py_ssize_t expected = PyObject_LengthHint(values.ptr(), 0);
-  if (expected < 0) throw py::error_already_set();
-  for (std::size_t c = 0; c < kColumnCount; ++c) {
-    const auto n = static_cast<std::size_t>(expected);
-    if (std::holds_alternative<TextOf>(kColumns[c].of) || std::holds_alternative<NameOf>(kColumns[c].of)) {
-      cells[c].objects.cells.reserve(n);
-    } else {
-      cells[c].numbers.reserve(n);
-      cells[c].missing.reserve(n);
+// The table before it is spread over the rows: each row's answer number, and
+// each column's cells by answer.
+struct Table {
+  std::vector<std::uint32_t> answer_of_row;
+  std::vector<Cells> cells = std::vector<Cells>(kColumnCount);
+};
+
+// Cells holding one value per answer; the input column's one per row.
+bool per_row(const ColumnSpec& spec) { return std::holds_alternative<InputOf>(spec.of); }
+bool holds_objects(const ColumnSpec& spec) {
+  return std::holds_alternative<InputOf>(spec.of) || std::holds_alternative<TextOf>(spec.of) ||
+         std::holds_alternative<NameOf>(spec.of);
+}
+
+// The row's item as its input cell: the echo of a str, str() of any other
+// value; a gap has none.
+PyObject* input_cell(const Line& line) {
+  switch (line.item.kind) {
+    case DateItem::Kind::text: return echo(line).release().ptr();
+    case DateItem::Kind::absent: return nullptr;
+    default: {
+      PyObject* s = PyObject_Str(line.original.ptr());
+      if (!s) throw py::error_already_set();
+      return s;
     }
   }
-  answer_items(values, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
+}
+
+Table read_table(const py::iterable& values, const sorafumi::Options& options) {
+  Table table;
+  // A list or a Series knows its length: the per-row vectors grow once.
+  const Py_ssize_t expected = PyObject_LengthHint(values.ptr(), 0);
+  if (expected < 0) throw py::error_already_set();
+  table.answer_of_row.reserve(static_cast<std::size_t>(expected));
+  Cells& inputs = table.cells[0];
+  inputs.objects.cells.reserve(static_cast<std::size_t>(expected));
+  std::vector<CycleCodes> codes;
+  for (const ColumnSpec& spec : kColumns)
+    if (const auto* of = std::get_if<CycleOf>(&spec.of)) codes.emplace_back(of->cycle);
+  answer_distinct(values, [&](const Line& line, std::uint32_t answer) {
+    table.answer_of_row.push_back(answer);
+    inputs.objects.cells.push_back(nullptr);  // held before it is made, so a failure releases it
+    inputs.objects.cells.back() = input_cell(line);
+  }, [&](const std::vector<Line>&, const std::vector<Answer>& answers) {
+    std::size_t cycle = 0;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-      Cells& column = cells[c];
+      Cells& column = table.cells[c];
       std::visit(
           [&](auto of) {
             using Of = decltype(of);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-              const Answer& a = answers[i];
-              if constexpr (std::is_same_v<Of, TextOf>) {
-                column.objects.cells.push_back(of(lines[i], a));
+            for (const Answer& a : answers) {
+              if constexpr (std::is_same_v<Of, InputOf>) {
+                return;
+              } else if constexpr (std::is_same_v<Of, TextOf>) {
+                column.objects.cells.push_back(of(a));
               } else if constexpr (std::is_same_v<Of, NameOf>) {
                 const std::string* value = a.day ? of(*a.day) : nullptr;
-                column.objects.cells.push_back(value ? column.names.new_reference(*value) : nullptr);
+                column.objects.cells.push_back(value ? name(*value).release().ptr() : nullptr);
+              } else if constexpr (std::is_same_v<Of, CycleOf>) {
+                column.codes.push_back(codes[cycle].code(a.day ? of.name(*a.day) : nullptr));
               } else {
                 std::optional<std::int32_t> value;
                 if constexpr (std::is_same_v<Of, DayOf>) value = of.day_number(a);
@@ -241,51 +280,70 @@ std::vector<Cells> read_columns(const py::iterable& values, const sorafumi::Opti
             }
           },
           kColumns[c].of);
+      if (std::holds_alternative<CycleOf>(kColumns[c].of)) ++cycle;
     }
   }, options);
-  return cells;
+  return table;
 }
 
 // numpy's and Python's days are proleptic Gregorian, counted from 1970-01-01.
 constexpr std::int64_t kEpochDayNumber = 2440588;
 
-py::object list_of(Cells& column, const ColumnSpec& spec) {
-  const std::size_t n = std::holds_alternative<TextOf>(spec.of) || std::holds_alternative<NameOf>(spec.of)
-                            ? column.objects.cells.size()
-                            : column.numbers.size();
-  auto list = py::reinterpret_steal<py::list>(PyList_New(static_cast<Py_ssize_t>(n)));
-  if (!list) throw py::error_already_set();
-  const auto set = [&](std::size_t i, PyObject* value) {
-    if (!value) value = Py_NewRef(Py_None);
-    PyList_SET_ITEM(list.ptr(), static_cast<Py_ssize_t>(i), value);
-  };
-  if (std::holds_alternative<TextOf>(spec.of) || std::holds_alternative<NameOf>(spec.of)) {
-    std::vector<PyObject*> cells = column.objects.take();
-    for (std::size_t i = 0; i < n; ++i) set(i, cells[i]);
-    return list;
+// One Python value per answer of a column, for its list.
+Objects answer_values(Cells& column, const ColumnSpec& spec) {
+  Objects values;
+  if (holds_objects(spec)) {
+    values = std::move(column.objects);
+    return values;
+  }
+  if (const auto* of = std::get_if<CycleOf>(&spec.of)) {
+    const std::span<const std::string> names = of->cycle();
+    for (const std::int16_t code : column.codes)
+      values.cells.push_back(code < 0 ? nullptr : name(names[static_cast<std::size_t>(code)]).release().ptr());
+    return values;
   }
   if (!PyDateTimeAPI) PyDateTime_IMPORT;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < column.numbers.size(); ++i) {
+    values.cells.push_back(nullptr);
+    if (column.missing[i]) continue;
+    const std::int32_t number = column.numbers[i];
     PyObject* value = nullptr;
-    if (!column.missing[i]) {
-      const std::int32_t number = column.numbers[i];
-      if (std::holds_alternative<FlagOf>(spec.of)) {
-        value = PyBool_FromLong(number);
-      } else if (std::holds_alternative<DayOf>(spec.of)) {
-        // Python's dates run from year 1 to 9999.
-        const std::chrono::year_month_day d{std::chrono::sys_days{std::chrono::days{number - kEpochDayNumber}}};
-        if (static_cast<int>(d.year()) >= 1)
-          value = PyDate_FromDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
-                                  static_cast<int>(static_cast<unsigned>(d.day())));
-        else
-          value = Py_NewRef(Py_None);
-      } else {
-        value = PyLong_FromLong(number);
-      }
-      if (!value) throw py::error_already_set();
+    if (std::holds_alternative<FlagOf>(spec.of)) {
+      value = PyBool_FromLong(number);
+    } else if (std::holds_alternative<DayOf>(spec.of)) {
+      // Python's dates run from year 1 to 9999.
+      const std::chrono::year_month_day d{std::chrono::sys_days{std::chrono::days{number - kEpochDayNumber}}};
+      if (static_cast<int>(d.year()) < 1) continue;
+      value = PyDate_FromDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                              static_cast<int>(static_cast<unsigned>(d.day())));
+    } else {
+      value = PyLong_FromLong(number);
     }
-    set(i, value);
+    if (!value) throw py::error_already_set();
+    values.cells.back() = value;
   }
+  return values;
+}
+
+// The cell of each row: its own (the input column) or its answer's.
+template <class T, class Out, class Make>
+void spread(const Table& table, bool own, const std::vector<T>& cells, Out* out, Make make) {
+  const std::vector<std::uint32_t>& rows = table.answer_of_row;
+  for (std::size_t r = 0; r < rows.size(); ++r) out[r] = make(cells[own ? r : rows[r]]);
+}
+
+// A column's cells spread over the rows as objects: none as `none`
+// (borrowed), each a new reference.
+void spread_objects(const Table& table, bool own, const Objects& values, PyObject** out, PyObject* none) {
+  spread(table, own, values.cells, out, [none](PyObject* value) { return Py_NewRef(value ? value : none); });
+}
+
+py::list list_of(const Table& table, Cells& column, const ColumnSpec& spec) {
+  const Objects values = answer_values(column, spec);
+  const std::size_t n = table.answer_of_row.size();
+  auto list = py::reinterpret_steal<py::list>(PyList_New(static_cast<Py_ssize_t>(n)));
+  if (!list) throw py::error_already_set();
+  spread_objects(table, per_row(spec), values, reinterpret_cast<PyListObject*>(list.ptr())->ob_item, Py_None);
   return list;
 }
 
@@ -296,57 +354,107 @@ constexpr std::int64_t kFirstWholeDay = -(INT64_MAX / kNanosecondsPerDay);
 constexpr std::int64_t kLastWholeDay = INT64_MAX / kNanosecondsPerDay;
 
 template <class T>
-py::array_t<T> array_of(const std::vector<T>& values) {
-  py::array_t<T> out(static_cast<py::ssize_t>(values.size()));
-  if (!values.empty()) std::memcpy(out.mutable_data(), values.data(), values.size() * sizeof(T));
-  return out;
+py::array_t<T> array_of(std::size_t n) {
+  return py::array_t<T>(static_cast<py::ssize_t>(n));
 }
 
-py::array_t<bool> mask_of(const std::vector<std::uint8_t>& missing) {
-  py::array_t<bool> out(static_cast<py::ssize_t>(missing.size()));
-  bool* cells = out.mutable_data();
-  for (std::size_t i = 0; i < missing.size(); ++i) cells[i] = missing[i] != 0;
-  return out;
+py::array_t<bool> mask_of(const Table& table, const Cells& column) {
+  py::array_t<bool> mask = array_of<bool>(table.answer_of_row.size());
+  spread(table, false, column.missing, mask.mutable_data(), [](std::uint8_t missing) { return missing != 0; });
+  return mask;
 }
 
-py::object pandas_column(Cells& column, const ColumnSpec& spec, const py::module_& pandas) {
+// A StringArray of cells that are strs or NA by construction. pandas' own
+// constructor looks at every cell again (a tenth of the frame's time); the
+// way pandas makes its own arrays, where this pandas has it, does not.
+py::object string_array(const py::module_& pandas, py::array objects) {
+  const py::object type = pandas.attr("arrays").attr("StringArray");
+  if (py::hasattr(type, "_simple_new")) return type.attr("_simple_new")(std::move(objects), pandas.attr("StringDtype")("python"));
+  return type(std::move(objects));
+}
+
+template <class T>
+py::array whole_numbers_as(const Table& table, const Cells& column) {
+  py::array_t<T> numbers = array_of<T>(table.answer_of_row.size());
+  spread(table, false, column.numbers, numbers.mutable_data(), [](std::int32_t number) { return static_cast<T>(number); });
+  return numbers;
+}
+
+py::array whole_numbers(const Table& table, const Cells& column, int bytes) {
+  switch (bytes) {
+    case 1: return whole_numbers_as<std::int8_t>(table, column);
+    case 2: return whole_numbers_as<std::int16_t>(table, column);
+    default: return whole_numbers_as<std::int32_t>(table, column);
+  }
+}
+
+template <class T>
+py::array codes_as(const Table& table, const Cells& column) {
+  py::array_t<T> codes = array_of<T>(table.answer_of_row.size());
+  spread(table, false, column.codes, codes.mutable_data(), [](std::int16_t code) { return static_cast<T>(code); });
+  return codes;
+}
+
+// The dtype of a cycle's column: its names as categories, in the cycle's order.
+py::object cycle_dtype(const py::module_& pandas, Cycle cycle) {
+  py::list categories;
+  for (const std::string& one : cycle()) categories.append(name(one));
+  return pandas.attr("CategoricalDtype")(categories);
+}
+
+py::object pandas_column(const Table& table, Cells& column, const ColumnSpec& spec, const py::module_& pandas) {
+  const std::size_t n = table.answer_of_row.size();
   const py::object arrays = pandas.attr("arrays");
-  if (std::holds_alternative<TextOf>(spec.of) || std::holds_alternative<NameOf>(spec.of)) {
-    std::vector<PyObject*> cells = column.objects.take();
-    py::array objects(py::dtype("O"), py::array::ShapeContainer{static_cast<py::ssize_t>(cells.size())});
+  if (holds_objects(spec)) {
+    py::array objects(py::dtype("O"), py::array::ShapeContainer{static_cast<py::ssize_t>(n)});
     auto** slots = static_cast<PyObject**>(objects.mutable_data());
-    PyObject* na = pandas.attr("NA").ptr();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      PyObject* old = slots[i];
-      slots[i] = cells[i] ? cells[i] : Py_NewRef(na);
-      Py_XDECREF(old);
+    // A new object array is all nullptr: reading it again would only map
+    // its pages twice. Should a numpy fill it with None, those references go.
+    if (n > 0 && slots[0])
+      for (std::size_t i = 0; i < n; ++i) Py_CLEAR(slots[i]);
+    if (per_row(spec)) {
+      // The row's own references move into the array: 10^6 strs are not
+      // touched twice more.
+      std::vector<PyObject*>& cells = column.objects.cells;
+      PyObject* na = pandas.attr("NA").ptr();
+      for (std::size_t i = 0; i < n; ++i) slots[i] = cells[i] ? std::exchange(cells[i], nullptr) : Py_NewRef(na);
+      cells.clear();
+    } else {
+      spread_objects(table, false, column.objects, slots, pandas.attr("NA").ptr());
     }
-    return arrays.attr("StringArray")(std::move(objects));
+    return string_array(pandas, std::move(objects));
+  }
+  if (const auto* of = std::get_if<CycleOf>(&spec.of)) {
+    // pandas keeps the codes in the narrowest type that holds the list.
+    return pandas.attr("Categorical").attr("from_codes")(
+        of->cycle().size() < 128 ? codes_as<std::int8_t>(table, column) : codes_as<std::int16_t>(table, column),
+        py::arg("dtype") = cycle_dtype(pandas, of->cycle));
   }
   if (std::holds_alternative<DayOf>(spec.of)) {
-    py::array_t<std::int64_t> nanoseconds(static_cast<py::ssize_t>(column.numbers.size()));
-    std::int64_t* cells = nanoseconds.mutable_data();
-    for (std::size_t i = 0; i < column.numbers.size(); ++i) {
+    py::array_t<std::int64_t> nanoseconds = array_of<std::int64_t>(n);
+    std::vector<std::int64_t> by_answer(column.numbers.size());
+    for (std::size_t i = 0; i < by_answer.size(); ++i) {
       const std::int64_t day = column.numbers[i] - kEpochDayNumber;
-      cells[i] = column.missing[i] || day < kFirstWholeDay || day > kLastWholeDay ? INT64_MIN : day * kNanosecondsPerDay;
+      by_answer[i] = column.missing[i] || day < kFirstWholeDay || day > kLastWholeDay ? INT64_MIN
+                                                                                       : day * kNanosecondsPerDay;
     }
+    spread(table, false, by_answer, nanoseconds.mutable_data(), [](std::int64_t ns) { return ns; });
     return nanoseconds.attr("view")("datetime64[ns]");
   }
   if (std::holds_alternative<FlagOf>(spec.of)) {
-    py::array_t<bool> flags(static_cast<py::ssize_t>(column.numbers.size()));
-    bool* cells = flags.mutable_data();
-    for (std::size_t i = 0; i < column.numbers.size(); ++i) cells[i] = column.numbers[i] != 0;
-    return arrays.attr("BooleanArray")(std::move(flags), mask_of(column.missing));
+    py::array_t<bool> flags = array_of<bool>(n);
+    spread(table, false, column.numbers, flags.mutable_data(), [](std::int32_t flag) { return flag != 0; });
+    return arrays.attr("BooleanArray")(std::move(flags), mask_of(table, column));
   }
-  return arrays.attr("IntegerArray")(array_of(column.numbers), mask_of(column.missing));
+  return arrays.attr("IntegerArray")(whole_numbers(table, column, spec.bytes), mask_of(table, column));
 }
 
 }  // namespace
 
 py::dict columns(const py::iterable& values, const sorafumi::Options& options) {
-  std::vector<Cells> cells = read_columns(values, options);
+  Table table = read_table(values, options);
   py::dict out;
-  for (std::size_t c = 0; c < kColumnCount; ++c) out[kColumns[c].name] = list_of(cells[c], kColumns[c]);
+  for (std::size_t c = 0; c < kColumnCount; ++c) out[kColumns[c].name] = list_of(table, table.cells[c], kColumns[c]);
   return out;
 }
 
@@ -361,13 +469,11 @@ py::object frame(const py::iterable& values, const sorafumi::Options& options) {
   }
   py::object index = py::none();
   if (py::isinstance(values, pandas.attr("Series"))) index = values.attr("index");
-  std::vector<Cells> cells = read_columns(values, options);
+  Table table = read_table(values, options);
   py::dict data;
   for (std::size_t c = 0; c < kColumnCount; ++c) {
-    data[kColumns[c].name] = pandas_column(cells[c], kColumns[c], pandas);
-    cells[c].objects.release();  // each column's cells go as soon as its array is made
-    cells[c].numbers = {};
-    cells[c].missing = {};
+    data[kColumns[c].name] = pandas_column(table, table.cells[c], kColumns[c], pandas);
+    table.cells[c] = Cells{};  // each column's cells go as soon as its array is made
   }
   return pandas.attr("DataFrame")(data, py::arg("index") = index, py::arg("copy") = false);
 }

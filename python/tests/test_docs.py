@@ -8,7 +8,8 @@ import sorafumi
 
 def test_every_function_has_a_docstring_that_opens_with_its_signature():
     functions = {name: f for name, f in vars(sorafumi).items() if inspect.isroutine(f) and not name.startswith("_")}
-    assert set(functions) == {"day", "convert", "convert_many", "year", "from_lunar", "eras", "frame", "columns"}
+    assert set(functions) == {"day", "convert", "convert_many", "year", "from_lunar", "eras", "names", "frame",
+                              "columns"}
     for name, f in functions.items():
         assert f.__doc__ and f.__doc__.startswith(name + "("), name
 

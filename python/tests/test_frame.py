@@ -31,6 +31,13 @@ DAY_FIELDS = ["lunar_year", "lunar_month", "leap", "lunar_day", "era", "era_year
 ANNOTATIONS = ["sekki_month", "sekki_month_kanshi", "juunichoku", "kyusei_year", "kyusei_month", "kyusei_day",
                "senjitsu", "kou"]
 COLUMNS = ["input", "date", "jdn", "gregorian", *DAY_FIELDS, *ANNOTATIONS, "note", "error"]
+# The names of fixed cycles: categorical columns, each with its cycle's names
+# in their order, whatever the rows hold.
+CYCLES = {"weekday": ("日", 7), "rokuyou": ("先勝", 6), "day_kanshi": ("甲子", 60), "year_kanshi": ("甲子", 60),
+          "shuku": ("角", 28), "sekki_month_kanshi": ("甲子", 60), "juunichoku": ("建", 12),
+          "kyusei_year": ("一白水星", 9), "kyusei_month": ("一白水星", 9), "kyusei_day": ("一白水星", 9),
+          "kou": ("東風解凍", 72), "era": ("大化", len(sorafumi.names()["era"])),
+          "emperor": ("神武即位前", len(sorafumi.names()["emperor"]))}
 
 
 def flat_annotations(day):
@@ -78,13 +85,12 @@ def test_frame_is_the_columns_typed():
     assert list(frame.index) == list(range(len(VALUES)))
     types = {name: str(dtype) for name, dtype in frame.dtypes.items()}
     assert types == {
-        **{name: "string" for name in ["input", "date", "era", "emperor", "weekday", "rokuyou", "day_kanshi",
-                                       "year_kanshi", "shuku", "holiday", "note", "error", "sekki_month_kanshi",
-                                       "juunichoku", "kyusei_year", "kyusei_month", "kyusei_day", "senjitsu",
-                                       "kou"]},
-        **{name: "Int32" for name in ["jdn", "lunar_year", "lunar_month", "lunar_day", "era_year", "reign_year",
-                                      "weekday_index", "rokuyou_index", "day_kanshi_index", "year_kanshi_index",
-                                      "shuku_index", "sekki_month"]},
+        **{name: "string" for name in ["input", "date", "holiday", "note", "error", "senjitsu"]},
+        **{name: "category" for name in CYCLES},
+        # Each whole number as narrow as its values allow.
+        "jdn": "Int32", "lunar_year": "Int32", "era_year": "Int16", "reign_year": "Int16",
+        **{name: "Int8" for name in ["lunar_month", "lunar_day", "weekday_index", "rokuyou_index", "day_kanshi_index",
+                                     "year_kanshi_index", "shuku_index", "sekki_month"]},
         "leap": "boolean", "gregorian": "datetime64[ns]"}
     for name in COLUMNS:
         cells = [None if pd.isna(v) else v for v in frame[name].astype(object)]
@@ -94,6 +100,59 @@ def test_frame_is_the_columns_typed():
             assert [c.date() if c else None for c in cells] == wanted
         else:
             assert cells == columns[name], name
+
+
+def test_cycle_columns_are_categories_of_the_whole_cycle():
+    frame = sorafumi.frame(VALUES)
+    for name, (first, count) in CYCLES.items():
+        categories = list(frame[name].cat.categories)
+        assert (categories[0], len(categories), frame[name].cat.ordered) == (first, count, False), name
+    # A name's code is its place in the cycle, the index column beside it.
+    for name in ["weekday", "rokuyou", "day_kanshi", "year_kanshi", "shuku"]:
+        codes = frame[name].cat.codes
+        assert list(codes) == [-1 if pd.isna(i) else i for i in frame[f"{name}_index"]], name
+    # The frame of one value has the same categories as the frame of none.
+    assert sorafumi.frame(["2023-04-19"]).dtypes.equals(sorafumi.frame([]).dtypes)
+
+
+# Items that read the same share one answer; each row keeps its own input.
+REPEATS = ["\ufeff2023-04-19", "2023-04-19", "\ufeff2023-04-19", "2023-04-19\n", "元亀4年8月1日", "x",
+           datetime.date(2023, 4, 19), pd.Timestamp("2023-04-18 15:00", tz="UTC"), None, "元亀4年8月1日", None,
+           "x", "2023-04-19"]
+
+
+def test_repeated_items_give_the_answers_each_gives_alone():
+    together = sorafumi.columns(REPEATS)
+    alone = [sorafumi.columns([value]) for value in REPEATS]
+    alone[0] = sorafumi.columns(REPEATS[:1])  # the first line's byte order mark is cut
+    for i, value in enumerate(REPEATS):
+        wanted = {name: cells[0] for name, cells in alone[i].items()}
+        if i > 0 and isinstance(value, str) and value.startswith("\ufeff"):
+            # Past the first line a byte order mark is text, as in a file.
+            wanted = {name: cells[0] for name, cells in sorafumi.columns(["2023-04-19", value]).items()}
+            wanted = {name: sorafumi.columns(["", value])[name][1] for name in wanted}
+        assert {name: cells[i] for name, cells in together.items()} == wanted, (i, value)
+    assert together["input"][7] == "2023-04-18 15:00:00+00:00" and together["date"][7] == "2023-04-19"
+
+
+def test_items_past_those_remembered_are_answered_alone():
+    first = datetime.date(1900, 1, 1).toordinal()
+    days = [datetime.date.fromordinal(first + i).isoformat() for i in range(131_072 + 10)]
+    tail = days[-10:] + days[:3] + days[-3:]  # new past the bound, remembered, and met past it again
+    together = sorafumi.columns(days + tail)
+    alone = sorafumi.columns(tail)
+    assert {name: cells[-len(tail):] for name, cells in together.items()} == alone
+
+
+def test_convert_many_rows_share_nothing_a_caller_can_change():
+    rows = sorafumi.convert_many(["2023-04-19", "2023-04-19", "2023-04-19"])
+    assert rows[0] == rows[1] == rows[2] == sorafumi.convert("2023-04-19")
+    rows[0]["day"]["senjitsu"].append("changed")
+    rows[1]["day"]["kyusei"]["day"] = "changed"
+    rows[2]["day"]["era"] = "changed"
+    assert [r["day"]["senjitsu"][-1] == "changed" for r in rows] == [True, False, False]
+    assert [r["day"]["kyusei"]["day"] == "changed" for r in rows] == [False, True, False]
+    assert [r["day"]["era"] == "changed" for r in rows] == [False, False, True]
 
 
 def test_frame_of_a_series_keeps_its_index():

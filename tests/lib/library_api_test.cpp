@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,47 @@ TEST(LibraryDates, OkJdnAndChrono) {
   }
   EXPECT_EQ(sorafumi::gregorian_date({1582, 10, 4}), (Date{1582, 10, 14}));
   EXPECT_EQ(sorafumi::gregorian_date({2023, 4, 19}), (Date{2023, 4, 19}));
+}
+
+// The cycles' names in the order of the indices day() gives.
+TEST(LibraryNames, EachCycleListsItsNamesByIndex) {
+  const sorafumi::CycleNames& n = sorafumi::cycle_names();
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(n.weekday[i], kWeekdays[i]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(n.rokuyou[i], kRokuyou[i]);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(n.kanshi[i], kanshi(i));
+  for (int i = 0; i < 28; ++i) EXPECT_EQ(n.shuku[i], kMansions[i]);
+  EXPECT_EQ(n.juunichoku.front() + n.juunichoku.back(), "建閉");
+  EXPECT_EQ(n.kyusei.front() + n.kyusei.back(), "一白水星九紫火星");
+  EXPECT_EQ(n.kou.front() + n.kou.back(), "東風解凍鶏始乳");
+}
+
+// Every era and emperor day() names is in the lists, once: on each era's
+// first and last day, and on a day of every twentieth year (each new year
+// costs day() the year's 暦注).
+TEST(LibraryNames, TheErasAndEmperorsOfEveryDayAreListed) {
+  const std::vector<std::string>& eras = sorafumi::era_names();
+  const std::vector<std::string>& emperors = sorafumi::emperor_names();
+  EXPECT_EQ(eras.front() + eras.back(), "大化令和");
+  EXPECT_EQ(emperors.back(), "今上");
+  const std::set<std::string> era_set(eras.begin(), eras.end()), emperor_set(emperors.begin(), emperors.end());
+  EXPECT_EQ(era_set.size(), eras.size());
+  EXPECT_EQ(emperor_set.size(), emperors.size());
+  std::vector<Date> days;
+  for (int year = sorafumi::first_year(); year <= sorafumi::last_year(); year += 20) days.push_back({year, 7, 1});
+  for (const sorafumi::Era& e : sorafumi::eras()) days.insert(days.end(), {e.first_day, e.last_day});
+  std::set<std::string> eras_named;
+  for (const Date& date : days) {
+    const auto a = sorafumi::day(date);
+    if (!a) continue;  // a day the calendar lacks
+    if (a->era) {
+      EXPECT_TRUE(era_set.count(*a->era)) << sorafumi::date_text(date) << ' ' << *a->era;
+      eras_named.insert(*a->era);
+    }
+    if (a->emperor) {
+      EXPECT_TRUE(emperor_set.count(*a->emperor)) << sorafumi::date_text(date) << ' ' << *a->emperor;
+    }
+  }
+  EXPECT_GT(eras_named.size(), 200u);  // the walk met the eras, not a few of them
 }
 
 TEST(LibraryEras, TheEraTableForPrograms) {
