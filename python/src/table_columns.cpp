@@ -325,17 +325,23 @@ Objects answer_values(Cells& column, const ColumnSpec& spec) {
   return values;
 }
 
-// The cell of each row: its own (the input column) or its answer's.
+// Each row's cell, its answer's. The loop reads through plain pointers: a
+// write through `out` could otherwise be taken to move the vectors, whose
+// ends would be read again each row.
 template <class T, class Out, class Make>
-void spread(const Table& table, bool own, const std::vector<T>& cells, Out* out, Make make) {
-  const std::vector<std::uint32_t>& rows = table.answer_of_row;
-  for (std::size_t r = 0; r < rows.size(); ++r) out[r] = make(cells[own ? r : rows[r]]);
+void spread(const Table& table, const std::vector<T>& cells, Out* out, Make make) {
+  const std::uint32_t* rows = table.answer_of_row.data();
+  const std::size_t n = table.answer_of_row.size();
+  const T* by_answer = cells.data();
+  for (std::size_t r = 0; r < n; ++r) out[r] = make(by_answer[rows[r]]);
 }
 
-// A column's cells spread over the rows as objects: none as `none`
-// (borrowed), each a new reference.
+// A column's cells as objects, each a new reference, none as `none`
+// (borrowed): the input column's its rows' own, any other its answers'.
 void spread_objects(const Table& table, bool own, const Objects& values, PyObject** out, PyObject* none) {
-  spread(table, own, values.cells, out, [none](PyObject* value) { return Py_NewRef(value ? value : none); });
+  const auto reference = [none](PyObject* value) { return Py_NewRef(value ? value : none); };
+  if (!own) return spread(table, values.cells, out, reference);
+  for (std::size_t r = 0; r < values.cells.size(); ++r) out[r] = reference(values.cells[r]);
 }
 
 py::list list_of(const Table& table, Cells& column, const ColumnSpec& spec) {
@@ -360,7 +366,7 @@ py::array_t<T> array_of(std::size_t n) {
 
 py::array_t<bool> mask_of(const Table& table, const Cells& column) {
   py::array_t<bool> mask = array_of<bool>(table.answer_of_row.size());
-  spread(table, false, column.missing, mask.mutable_data(), [](std::uint8_t missing) { return missing != 0; });
+  spread(table, column.missing, mask.mutable_data(), [](std::uint8_t missing) { return missing != 0; });
   return mask;
 }
 
@@ -376,7 +382,7 @@ py::object string_array(const py::module_& pandas, py::array objects) {
 template <class T>
 py::array whole_numbers_as(const Table& table, const Cells& column) {
   py::array_t<T> numbers = array_of<T>(table.answer_of_row.size());
-  spread(table, false, column.numbers, numbers.mutable_data(), [](std::int32_t number) { return static_cast<T>(number); });
+  spread(table, column.numbers, numbers.mutable_data(), [](std::int32_t number) { return static_cast<T>(number); });
   return numbers;
 }
 
@@ -391,7 +397,7 @@ py::array whole_numbers(const Table& table, const Cells& column, int bytes) {
 template <class T>
 py::array codes_as(const Table& table, const Cells& column) {
   py::array_t<T> codes = array_of<T>(table.answer_of_row.size());
-  spread(table, false, column.codes, codes.mutable_data(), [](std::int16_t code) { return static_cast<T>(code); });
+  spread(table, column.codes, codes.mutable_data(), [](std::int16_t code) { return static_cast<T>(code); });
   return codes;
 }
 
@@ -438,12 +444,12 @@ py::object pandas_column(const Table& table, Cells& column, const ColumnSpec& sp
       by_answer[i] = column.missing[i] || day < kFirstWholeDay || day > kLastWholeDay ? INT64_MIN
                                                                                        : day * kNanosecondsPerDay;
     }
-    spread(table, false, by_answer, nanoseconds.mutable_data(), [](std::int64_t ns) { return ns; });
+    spread(table, by_answer, nanoseconds.mutable_data(), [](std::int64_t ns) { return ns; });
     return nanoseconds.attr("view")("datetime64[ns]");
   }
   if (std::holds_alternative<FlagOf>(spec.of)) {
     py::array_t<bool> flags = array_of<bool>(n);
-    spread(table, false, column.numbers, flags.mutable_data(), [](std::int32_t flag) { return flag != 0; });
+    spread(table, column.numbers, flags.mutable_data(), [](std::int32_t flag) { return flag != 0; });
     return arrays.attr("BooleanArray")(std::move(flags), mask_of(table, column));
   }
   return arrays.attr("IntegerArray")(whole_numbers(table, column, spec.bytes), mask_of(table, column));
