@@ -8,13 +8,17 @@ frame at most 0.5 s of CPU and 200 MB more peak memory.
 Run by `make bench` (target python_benchmark) with the built module on
 PYTHONPATH; by hand:
 
-    PYTHONPATH=build/python /usr/bin/python3 bench/python/convert_many_bench.py [convert_many|frame]
+    PYTHONPATH=build/python /usr/bin/python3 bench/python/convert_many_bench.py [convert_many|frame ...]
 
-Each function runs in a child of its own, so that its peak memory is its
-own: the child makes the million lines (every day from 1900-01-01 on in
-turn), notes its peak resident size, converts them REPETITIONS times and
-reports the CPU and wall time of each run and how far the peak rose. On a
-busy machine the CPU time is the fairer figure.
+Each function runs twice, each time in a child of its own, so that its peak
+memory is its own: once over a column as data holds it, every day from
+1900-01-01 to 2050 in turn, each day some 18 times (the goals' measure), and
+once over a million different days, the last million up to 2100-12-31
+(Julian dates before 1582-10-15), where nothing repeats and each line costs
+a whole answer. The child makes the lines, notes its peak resident size,
+converts them REPETITIONS times and reports the CPU and wall time of each
+run and how far the peak rose. On a busy machine the CPU time is the fairer
+figure.
 """
 import datetime
 import json
@@ -27,22 +31,49 @@ import time
 LINES = 10**6
 REPETITIONS = 5
 GOALS = {"convert_many": (1.0, 300), "frame": (0.5, 200)}  # CPU seconds, MB
+WORKLOADS = {"repeating": "1900 to 2050 in turn", "different": "a million different days"}
 
 
 def peak_mb():
     return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024  # Linux: KiB
 
 
-def measure(function):
-    """In the child: the figures of one function, as a dict."""
+def civil_text(jdn):
+    """The ISO text of a Julian day number: Julian before 1582-10-15 (day
+    2299161), Gregorian from it; years before 1 as ISO writes them."""
+    if jdn >= 2299161:
+        a = jdn + 32044
+        b = (4 * a + 3) // 146097
+        c = a - 146097 * b // 4
+    else:
+        b = 0
+        c = jdn + 32082
+    d = (4 * c + 3) // 1461
+    e = c - 1461 * d // 4
+    m = (5 * e + 2) // 153
+    day = e - (153 * m + 2) // 5 + 1
+    month = m + 3 - 12 * (m // 10)
+    year = 100 * b + d - 4800 + m // 10
+    return f"{'-' if year < 0 else ''}{abs(year):04d}-{month:02d}-{day:02d}"
+
+
+def workload_lines(workload):
+    if workload == "repeating":
+        first = datetime.date(1900, 1, 1).toordinal()
+        days = 151 * 365  # 1900 to 2050
+        return [datetime.date.fromordinal(first + i % days).isoformat() for i in range(LINES)]
+    last = 2488434  # 2100-12-31
+    return [civil_text(last - LINES + 1 + i) for i in range(LINES)]
+
+
+def measure(function, workload):
+    """In the child: the figures of one function over one workload, as a dict."""
     import sorafumi
     if function == "frame":
         import pandas  # noqa: F401  (its own memory is not the frame's)
-    first = datetime.date(1900, 1, 1).toordinal()
-    days = 151 * 365  # 1900 to 2050
-    lines = [datetime.date.fromordinal(first + i % days).isoformat() for i in range(LINES)]
+    lines = workload_lines(workload)
     convert = getattr(sorafumi, function)
-    convert(lines[:1000])  # the year tables and names made once, as in any long run
+    convert(lines[::100])  # every year's tables and the names made once, as in any long run
     before = peak_mb()
     walls, cpus = [], []
     for _ in range(REPETITIONS):
@@ -55,12 +86,12 @@ def measure(function):
     return {"walls": walls, "cpus": cpus, "peak_rise_mb": peak_mb() - before}
 
 
-def report(function, figures):
+def report(function, workload, figures):
     cpu_goal, memory_goal = GOALS[function]
     walls, cpus = figures["walls"], figures["cpus"]
     wall, cpu = statistics.median(walls), statistics.median(cpus)
     rise = figures["peak_rise_mb"]
-    print(f"{function}, {LINES} ISO dates, {REPETITIONS} repetitions")
+    print(f"{function}, {LINES} ISO dates ({WORKLOADS[workload]}), {REPETITIONS} repetitions")
     print(f"  wall  median {wall:.3f} s  min {min(walls):.3f} s  max {max(walls):.3f} s  ({LINES / wall:,.0f} lines/s)")
     print(f"  cpu   median {cpu:.3f} s  min {min(cpus):.3f} s  max {max(cpus):.3f} s")
     print(f"  peak memory rise {rise:.0f} MB")
@@ -70,12 +101,13 @@ def report(function, figures):
 
 def main(arguments):
     if arguments[:1] == ["--child"]:
-        print(json.dumps(measure(arguments[1])))
+        print(json.dumps(measure(arguments[1], arguments[2])))
         return 0
     for function in arguments or list(GOALS):
-        done = subprocess.run([sys.executable, __file__, "--child", function], capture_output=True, text=True,
-                              check=True)
-        report(function, json.loads(done.stdout))
+        for workload in WORKLOADS:
+            done = subprocess.run([sys.executable, __file__, "--child", function, workload], capture_output=True,
+                                  text=True, check=True)
+            report(function, workload, json.loads(done.stdout))
     return 0
 
 

@@ -95,12 +95,18 @@ py::object span_dict(const sorafumi::DateSpan& span) {
   return out;
 }
 
-py::object date_str(const sorafumi::Date& date) {
+py::object date_str(const sorafumi::Date& date) { return date_str(date, py::handle()); }
+
+py::object date_str(const sorafumi::Date& date, py::handle same) {
   // As date_text() writes it, without a std::string per day.
   char buffer[24];
   const char* end = sorafumi::write_date_text(buffer, date);
-  // ASCII: the str is made at its size and filled, without decoding.
   const auto size = static_cast<Py_ssize_t>(end - buffer);
+  PyObject* s = same.ptr();
+  if (s && PyUnicode_CheckExact(s) && PyUnicode_IS_COMPACT_ASCII(s) && PyUnicode_GET_LENGTH(s) == size &&
+      std::memcmp(PyUnicode_DATA(s), buffer, static_cast<std::size_t>(size)) == 0)
+    return py::reinterpret_borrow<py::object>(same);
+  // ASCII: the str is made at its size and filled, without decoding.
   PyObject* made = PyUnicode_New(size, 127);
   if (!made) throw py::error_already_set();
   std::memcpy(PyUnicode_DATA(made), buffer, static_cast<std::size_t>(size));

@@ -14,6 +14,9 @@ py::object day_dict(const sorafumi::DayAnswer& answer);
 
 // "2023-04-19", "0604-05-06", "-0666-03-01" (ISO 8601).
 py::object date_str(const sorafumi::Date& date);
+// The same text, as `same` itself when that is a str of exactly it: a column
+// of ISO dates then shares its strs with the answers.
+py::object date_str(const sorafumi::Date& date, py::handle same);
 // {"from": "1782-02-12", "to": "1783-02-01"}: the days a month or a year alone names.
 py::object span_dict(const sorafumi::DateSpan& span);
 

@@ -30,7 +30,7 @@ namespace {
 // that the frames of a Dask series' partitions join as one); a whole number;
 // a yes/no; a day (the proleptic Gregorian day of a day number).
 struct InputOf {};
-using TextOf = PyObject* (*)(const Answer&);  // a new reference, or nullptr for none
+using TextOf = PyObject* (*)(const Line&, const Answer&);  // a new reference, or nullptr for none
 using NameOf = const std::string* (*)(const sorafumi::DayAnswer&);
 using WholeOf = std::optional<std::int32_t> (*)(const Answer&);
 using FlagOf = std::optional<bool> (*)(const Answer&);
@@ -86,7 +86,9 @@ std::span<const std::string> emperors() { return sorafumi::emperor_names(); }
 const ColumnSpec kColumns[] = {
     // The item as text: a str as the batch echoes it, any other value as str() writes it; a gap has none.
     {"input", InputOf{}},
-    {"date", TextOf{[](const Answer& a) { return a.day ? date_str(a.date).release().ptr() : nullptr; }}},
+    {"date", TextOf{[](const Line& line, const Answer& a) {
+       return a.day ? date_str(a.date, line.original).release().ptr() : nullptr;
+     }}},
     {"jdn", WholeOf{day_number_of}},
     {"gregorian", DayOf{day_number_of}},
     {"lunar_year", WholeOf{[](const Answer& a) { return lunar(a, &sorafumi::LunarDate::year); }}},
@@ -146,7 +148,7 @@ const ColumnSpec kColumns[] = {
     {"kyusei_day", CycleOf{kyusei, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kyusei.day); }}},
     // The 選日 of a day come in a few hundred sets: each set's text is made
     // once and shared, like a name (the GIL keeps the buffer to one caller).
-    {"senjitsu", TextOf{[](const Answer& a) -> PyObject* {
+    {"senjitsu", TextOf{[](const Line&, const Answer& a) -> PyObject* {
        if (!annotated(a)) return nullptr;
        static std::string joined;
        joined.clear();
@@ -157,8 +159,8 @@ const ColumnSpec kColumns[] = {
        return name(joined).release().ptr();
      }}},
     {"kou", CycleOf{kou, [](const sorafumi::DayAnswer& d) { return annotation(d, d.kou); }}},
-    {"note", TextOf{[](const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
-    {"error", TextOf{[](const Answer& a) { return a.day ? nullptr : new_text(a.error); }}},
+    {"note", TextOf{[](const Line&, const Answer& a) { return a.note ? new_text(*a.note) : nullptr; }}},
+    {"error", TextOf{[](const Line&, const Answer& a) { return a.day ? nullptr : new_text(a.error); }}},
 };
 constexpr std::size_t kColumnCount = std::size(kColumns);
 
@@ -250,18 +252,19 @@ Table read_table(const py::iterable& values, const sorafumi::Options& options) {
     table.answer_of_row.push_back(answer);
     inputs.objects.cells.push_back(nullptr);  // held before it is made, so a failure releases it
     inputs.objects.cells.back() = input_cell(line);
-  }, [&](const std::vector<Line>&, const std::vector<Answer>& answers) {
+  }, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
     std::size_t cycle = 0;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
       Cells& column = table.cells[c];
       std::visit(
           [&](auto of) {
             using Of = decltype(of);
-            for (const Answer& a : answers) {
+            for (std::size_t i = 0; i < answers.size(); ++i) {
+              const Answer& a = answers[i];
               if constexpr (std::is_same_v<Of, InputOf>) {
                 return;
               } else if constexpr (std::is_same_v<Of, TextOf>) {
-                column.objects.cells.push_back(of(a));
+                column.objects.cells.push_back(of(lines[i], a));
               } else if constexpr (std::is_same_v<Of, NameOf>) {
                 const std::string* value = a.day ? of(*a.day) : nullptr;
                 column.objects.cells.push_back(value ? name(*value).release().ptr() : nullptr);

@@ -135,6 +135,18 @@ def test_repeated_items_give_the_answers_each_gives_alone():
     assert together["input"][7] == "2023-04-18 15:00:00+00:00" and together["date"][7] == "2023-04-19"
 
 
+class Written(str):
+    """A str of the caller's own kind, as a date column may hold."""
+
+
+def test_the_date_column_is_the_iso_text_however_the_day_was_written():
+    written = ["2023-04-19", " 2023-04-19", "2023-4-19", "2023-04-19\r", "令和5年4月19日", Written("2023-04-19"),
+               datetime.date(2023, 4, 19)]
+    dates = sorafumi.columns(written)["date"]
+    assert dates == ["2023-04-19"] * len(written)
+    assert {type(d) for d in dates} == {str}
+
+
 def test_items_past_those_remembered_are_answered_alone():
     first = datetime.date(1900, 1, 1).toordinal()
     days = [datetime.date.fromordinal(first + i).isoformat() for i in range(131_072 + 10)]
