@@ -38,9 +38,11 @@ struct DayOf {
   WholeOf day_number;
 };
 using Cycle = std::span<const std::string> (*)();
+using PlaceOf = int (*)(const sorafumi::DayAnswer&);  // a name's place in its list, -1 for none
 struct CycleOf {
   Cycle cycle;
   NameOf name;
+  PlaceOf place = nullptr;  // where the answer says the place itself
 };
 struct ColumnSpec {
   const char* name;
@@ -108,11 +110,16 @@ const ColumnSpec kColumns[] = {
        if (!a.day || !a.day->emperor) return std::nullopt;
        return a.day->reign_year;
      }}, 2},
-    {"weekday", CycleOf{weekdays, [](const sorafumi::DayAnswer& d) { return &d.weekday; }}},
-    {"rokuyou", CycleOf{rokuyou, [](const sorafumi::DayAnswer& d) { return maybe(d.rokuyou); }}},
-    {"day_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.day_kanshi; }}},
-    {"year_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.year_kanshi; }}},
-    {"shuku", CycleOf{shuku, [](const sorafumi::DayAnswer& d) { return &d.shuku; }}},
+    {"weekday", CycleOf{weekdays, [](const sorafumi::DayAnswer& d) { return &d.weekday; },
+                        [](const sorafumi::DayAnswer& d) { return d.weekday_index; }}},
+    {"rokuyou", CycleOf{rokuyou, [](const sorafumi::DayAnswer& d) { return maybe(d.rokuyou); },
+                        [](const sorafumi::DayAnswer& d) { return d.rokuyou_index.value_or(-1); }}},
+    {"day_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.day_kanshi; },
+                           [](const sorafumi::DayAnswer& d) { return d.day_kanshi_index; }}},
+    {"year_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.year_kanshi; },
+                            [](const sorafumi::DayAnswer& d) { return d.year_kanshi_index; }}},
+    {"shuku", CycleOf{shuku, [](const sorafumi::DayAnswer& d) { return &d.shuku; },
+                      [](const sorafumi::DayAnswer& d) { return d.shuku_index; }}},
     {"holiday", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.holiday); }}},
     // Each name's place in its cycle.
     {"weekday_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
@@ -190,15 +197,20 @@ class CycleCodes {
     for (std::size_t i = 0; i < names_.size(); ++i) code_.emplace(names_[i], static_cast<std::int16_t>(i));
   }
   // -1 for none (and for a name the list lacks, which the library never gives).
-  std::int16_t code(const std::string* name) const {
+  // Days in order mostly repeat the last day's era, year and 候: that name is
+  // known without a look-up.
+  std::int16_t code(const std::string* name) {
     if (!name) return -1;
+    if (last_ >= 0 && *name == names_[static_cast<std::size_t>(last_)]) return last_;
     const auto found = code_.find(*name);
-    return found == code_.end() ? std::int16_t{-1} : found->second;
+    if (found == code_.end()) return -1;
+    return last_ = found->second;
   }
 
  private:
   std::span<const std::string> names_;
   std::unordered_map<std::string_view, std::int16_t> code_;
+  std::int16_t last_ = -1;
 };
 
 // One column's cells, one per distinct answer (the input column: one per row).
@@ -269,7 +281,9 @@ Table read_table(const py::iterable& values, const sorafumi::Options& options) {
                 const std::string* value = a.day ? of(*a.day) : nullptr;
                 column.objects.cells.push_back(value ? name(*value).release().ptr() : nullptr);
               } else if constexpr (std::is_same_v<Of, CycleOf>) {
-                column.codes.push_back(codes[cycle].code(a.day ? of.name(*a.day) : nullptr));
+                std::int16_t code = -1;
+                if (a.day) code = of.place ? static_cast<std::int16_t>(of.place(*a.day)) : codes[cycle].code(of.name(*a.day));
+                column.codes.push_back(code);
               } else {
                 std::optional<std::int32_t> value;
                 if constexpr (std::is_same_v<Of, DayOf>) value = of.day_number(a);
