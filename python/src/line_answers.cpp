@@ -328,8 +328,9 @@ py::object fresh(PyObject* value) {
 }  // namespace
 
 py::list convert_lines(const py::iterable& items, const sorafumi::Options& options) {
-  // Each distinct answer's dict is made once, less its "input"; each row is
-  // its echo and a fresh copy of the rest, the last row taking the original.
+  // Each distinct answer's dict is made once, its "input" a place held by
+  // None; each row is a fresh copy of it with the row's echo in that place,
+  // the last row taking the original.
   const CollectorPause pause;
   std::vector<std::pair<py::object, std::uint32_t>> rows;
   const Py_ssize_t expected = PyObject_LengthHint(items.ptr(), 0);
@@ -344,6 +345,7 @@ py::list convert_lines(const py::iterable& items, const sorafumi::Options& optio
   }, [&](const std::vector<Line>& lines, const std::vector<Answer>& answers) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       answered.push_back(new_dict());
+      put(answered.back().ptr(), keys().input, py::none());
       put_answer(answered.back().ptr(), answers[i]);
     }
   }, options);
@@ -353,14 +355,9 @@ py::list convert_lines(const py::iterable& items, const sorafumi::Options& optio
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (r % kBlock == 0) feel_signals();
     auto& [echoed, number] = rows[r];
-    py::object row = new_dict();
-    put(row.ptr(), input, std::move(echoed));
     const bool last = --uses[number] == 0;
-    Py_ssize_t at = 0;
-    PyObject *key, *value;
-    while (PyDict_Next(answered[number].ptr(), &at, &key, &value))
-      put(row.ptr(), key, last ? py::reinterpret_borrow<py::object>(value) : fresh(value));
-    if (last) answered[number] = py::object();
+    py::object row = last ? std::move(answered[number]) : fresh(answered[number].ptr());
+    put(row.ptr(), input, std::move(echoed));
     PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(r), row.release().ptr());
   }
   return out;
