@@ -159,6 +159,7 @@ def test_items_past_those_remembered_are_answered_alone():
 def test_convert_many_rows_share_nothing_a_caller_can_change():
     rows = sorafumi.convert_many(["2023-04-19", "2023-04-19", "2023-04-19"])
     assert rows[0] == rows[1] == rows[2] == sorafumi.convert("2023-04-19")
+    assert [list(r) for r in rows] == [list(sorafumi.convert("2023-04-19"))] * 3  # "input" first, as json.dumps shows
     rows[0]["day"]["senjitsu"].append("changed")
     rows[1]["day"]["kyusei"]["day"] = "changed"
     rows[2]["day"]["era"] = "changed"
