@@ -15,8 +15,7 @@ py::object optional_name(const std::optional<std::string>& value) { return value
 py::object optional_number(const std::optional<int>& value) { return value ? integer(*value) : none(); }
 
 py::object small_dict(std::initializer_list<std::pair<PyObject*, py::object>> items) {
-  auto dict = py::reinterpret_steal<py::object>(PyDict_New());
-  if (!dict) throw py::error_already_set();
+  py::object dict = new_dict();
   for (const auto& [key, value] : items) put(dict.ptr(), key, value);
   return dict;
 }

@@ -129,12 +129,6 @@ void put_answer(PyObject* dict, const Answer& a) {
   put(dict, k.day, day_dict(*a.day));
 }
 
-py::object new_dict() {
-  auto dict = py::reinterpret_steal<py::object>(PyDict_New());
-  if (!dict) throw py::error_already_set();
-  return dict;
-}
-
 // Raises KeyboardInterrupt (or what the signal's handler raises) when a
 // signal came since the last look.
 void feel_signals() {
@@ -336,7 +330,7 @@ py::list convert_lines(const py::iterable& items, const sorafumi::Options& optio
   const Py_ssize_t expected = PyObject_LengthHint(items.ptr(), 0);
   if (expected < 0) throw py::error_already_set();
   rows.reserve(static_cast<std::size_t>(expected));
-  std::vector<py::object> answered;  // the dicts without "input"
+  std::vector<py::object> answered;  // by answer number, until its last row takes it
   std::vector<std::uint32_t> uses;
   answer_distinct(items, [&](const Line& line, std::uint32_t answer) {
     rows.emplace_back(echo(line), answer);

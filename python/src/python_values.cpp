@@ -49,6 +49,12 @@ py::object name(const std::string& utf8) {
   return py::reinterpret_borrow<py::object>(found->second);
 }
 
+py::object new_dict() {
+  auto dict = py::reinterpret_steal<py::object>(PyDict_New());
+  if (!dict) throw py::error_already_set();
+  return dict;
+}
+
 void put(PyObject* dict, PyObject* k, py::object value) {
   if (PyDict_SetItem(dict, k, value.ptr()) != 0) throw py::error_already_set();
 }

@@ -34,6 +34,8 @@ py::object text(std::string_view utf8);
 // eras, holidays): each distinct name is made once and shared.
 py::object name(const std::string& utf8);
 
+// A new empty dict; throws when there is no memory for it.
+py::object new_dict();
 // dict[key] = value, stealing the value; throws on a failed insert.
 void put(PyObject* dict, PyObject* key, py::object value);
 py::object none();

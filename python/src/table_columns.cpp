@@ -41,8 +41,8 @@ using Cycle = std::span<const std::string> (*)();
 using PlaceOf = int (*)(const sorafumi::DayAnswer&);  // a name's place in its list, -1 for none
 struct CycleOf {
   Cycle cycle;
-  NameOf name;
-  PlaceOf place = nullptr;  // where the answer says the place itself
+  NameOf name;              // the name, looked up in the list,
+  PlaceOf place = nullptr;  // or, where the answer gives it, the place itself
 };
 struct ColumnSpec {
   const char* name;
@@ -110,16 +110,11 @@ const ColumnSpec kColumns[] = {
        if (!a.day || !a.day->emperor) return std::nullopt;
        return a.day->reign_year;
      }}, 2},
-    {"weekday", CycleOf{weekdays, [](const sorafumi::DayAnswer& d) { return &d.weekday; },
-                        [](const sorafumi::DayAnswer& d) { return d.weekday_index; }}},
-    {"rokuyou", CycleOf{rokuyou, [](const sorafumi::DayAnswer& d) { return maybe(d.rokuyou); },
-                        [](const sorafumi::DayAnswer& d) { return d.rokuyou_index.value_or(-1); }}},
-    {"day_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.day_kanshi; },
-                           [](const sorafumi::DayAnswer& d) { return d.day_kanshi_index; }}},
-    {"year_kanshi", CycleOf{kanshi, [](const sorafumi::DayAnswer& d) { return &d.year_kanshi; },
-                            [](const sorafumi::DayAnswer& d) { return d.year_kanshi_index; }}},
-    {"shuku", CycleOf{shuku, [](const sorafumi::DayAnswer& d) { return &d.shuku; },
-                      [](const sorafumi::DayAnswer& d) { return d.shuku_index; }}},
+    {"weekday", CycleOf{weekdays, nullptr, [](const sorafumi::DayAnswer& d) { return d.weekday_index; }}},
+    {"rokuyou", CycleOf{rokuyou, nullptr, [](const sorafumi::DayAnswer& d) { return d.rokuyou_index.value_or(-1); }}},
+    {"day_kanshi", CycleOf{kanshi, nullptr, [](const sorafumi::DayAnswer& d) { return d.day_kanshi_index; }}},
+    {"year_kanshi", CycleOf{kanshi, nullptr, [](const sorafumi::DayAnswer& d) { return d.year_kanshi_index; }}},
+    {"shuku", CycleOf{shuku, nullptr, [](const sorafumi::DayAnswer& d) { return d.shuku_index; }}},
     {"holiday", NameOf{[](const sorafumi::DayAnswer& d) { return maybe(d.holiday); }}},
     // Each name's place in its cycle.
     {"weekday_index", WholeOf{[](const Answer& a) -> std::optional<std::int32_t> {
@@ -257,9 +252,14 @@ Table read_table(const py::iterable& values, const sorafumi::Options& options) {
   table.answer_of_row.reserve(static_cast<std::size_t>(expected));
   Cells& inputs = table.cells[0];
   inputs.objects.cells.reserve(static_cast<std::size_t>(expected));
+  // A look-up for each list column the answer gives no place for, in column order.
+  const auto looked_up = [](const ColumnSpec& spec) {
+    const auto* of = std::get_if<CycleOf>(&spec.of);
+    return of && !of->place ? of : nullptr;
+  };
   std::vector<CycleCodes> codes;
   for (const ColumnSpec& spec : kColumns)
-    if (const auto* of = std::get_if<CycleOf>(&spec.of)) codes.emplace_back(of->cycle);
+    if (const CycleOf* of = looked_up(spec)) codes.emplace_back(of->cycle);
   answer_distinct(values, [&](const Line& line, std::uint32_t answer) {
     table.answer_of_row.push_back(answer);
     inputs.objects.cells.push_back(nullptr);  // held before it is made, so a failure releases it
@@ -297,7 +297,7 @@ Table read_table(const py::iterable& values, const sorafumi::Options& options) {
             }
           },
           kColumns[c].of);
-      if (std::holds_alternative<CycleOf>(kColumns[c].of)) ++cycle;
+      if (looked_up(kColumns[c])) ++cycle;
     }
   }, options);
   return table;
